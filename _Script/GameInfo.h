@@ -1,0 +1,4 @@
+#pragma once
+namespace ll {
+const char* gameTitle();
+}  // namespace ll

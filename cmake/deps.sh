@@ -1,0 +1,28 @@
+# Shared by ./run and ./test: the Debian packages the game needs to build,
+# test and run. Installs what is missing when root, else names it and fails.
+LL_PACKAGES="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth"
+
+ll_install_deps() {
+  local missing=""
+  for p in $LL_PACKAGES "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  done
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y $missing >/dev/null || { apt-get update >/dev/null && apt-get install -y $missing >/dev/null; } || {
+      echo "apt-get could not install:$missing" >&2; return 1; }
+  else
+    echo "Missing Debian packages:$missing" >&2
+    echo "Install them with: sudo apt-get install -y$missing" >&2
+    return 1
+  fi
+}
+
+ll_configure() {
+  local dir="$1"; shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  fi
+}

@@ -1,0 +1,145 @@
+#pragma once
+// A named node of a scene's object tree.
+//
+// Positions are reference pixels relative to the parent's position, origin at
+// the canvas centre and y up (see camera in Math.h); world positions are the
+// same in world units. Scale multiplies down the tree. The only rotation is
+// the half turn about the vertical axis, which draws a mirror image.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/scene/Math.h"
+#include "platform/scene/Widgets.h"
+
+namespace ll {
+
+class Controller;
+class Game;
+class Scene;
+
+class GameObject {
+ public:
+  GameObject(std::string name, Game* game);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t) { tag_ = std::move(t); }
+  std::string path() const;  // "Canvas/TalkBalloon/Text"
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool a) { active_ = a; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject* child(std::string_view name) const;
+  // A path relative to this object: "Balloon/Text".
+  GameObject* find(std::string_view relativePath) const;
+  GameObject& addChild(std::unique_ptr<GameObject> child);
+  GameObject& createChild(std::string name);
+
+  // Transform.
+  Vec2 localPosition() const { return localPos_; }
+  void setLocalPosition(Vec2 px) { localPos_ = px; }
+  Vec2 localScale() const { return localScale_; }
+  void setLocalScale(Vec2 s) { localScale_ = s; }
+  bool mirrored() const { return mirrored_; }  // rotated 180 degrees about the vertical axis
+  void setRotationY(float degrees);
+  float rotationY() const { return mirrored_ ? 180.0f : 0.0f; }
+  Vec2 size() const { return size_; }  // reference pixels, before scale
+  void setSize(Vec2 s) { size_ = s; }
+  // Canvas pixels (origin centre, y up) of this object's position.
+  Vec2 pixelPosition() const;
+  void setPixelPosition(Vec2 px);
+  Vec2 worldPosition() const { return camera::pixelsToWorld(pixelPosition()); }
+  void setWorldPosition(Vec2 w) { setPixelPosition(camera::worldToPixels(w)); }
+  Vec2 worldScale() const;
+  bool worldMirrored() const;
+  // The drawn and touchable rectangle in canvas pixels (centre, half size).
+  Vec2 halfExtent() const;
+  bool contains(Vec2 px) const;
+
+  // Widgets.
+  Image* image() { return image_.get(); }
+  const Image* image() const { return image_.get(); }
+  Text* text() { return text_.get(); }
+  const Text* text() const { return text_.get(); }
+  Button* button() { return button_.get(); }
+  const Button* button() const { return button_.get(); }
+  Slider* slider() { return slider_.get(); }
+  const Slider* slider() const { return slider_.get(); }
+  TextInput* input() { return input_.get(); }
+  const TextInput* input() const { return input_.get(); }
+  Animator* animator() { return animator_.get(); }
+  const Animator* animator() const { return animator_.get(); }
+  AudioSource* audio() { return audio_.get(); }
+  const AudioSource* audio() const { return audio_.get(); }
+  Draggable* draggable() { return draggable_.get(); }
+  const Draggable* draggable() const { return draggable_.get(); }
+  Image& addImage();
+  Text& addText();
+  Button& addButton();
+  Slider& addSlider();
+  TextInput& addInput();
+  Animator& addAnimator();
+  AudioSource& addAudio();
+  Draggable& addDraggable();
+
+  // Controllers.
+  const std::vector<std::unique_ptr<Controller>>& controllers() const { return controllers_; }
+  Controller& addController(std::unique_ptr<Controller> c);
+  template <class T>
+  T* controller() const {
+    for (const auto& c : controllers_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // A controller of type T here or in any descendant.
+  template <class T>
+  T* controllerInChildren() const;
+
+  Game& game() const { return *game_; }
+  // Destroyed at the end of the frame, with its children and their sequences.
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+  bool persistent() const { return persistent_; }
+  void setPersistent(bool p) { persistent_ = p; }
+
+  // Used by the scene loader.
+  std::unique_ptr<GameObject> detachChild(GameObject* child);
+  void markDestroyedRecursive();
+
+ private:
+  std::string name_, tag_;
+  Game* game_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  bool active_ = true, destroyed_ = false, persistent_ = false, mirrored_ = false;
+  Vec2 localPos_, localScale_{1, 1}, size_;
+  std::unique_ptr<Image> image_;
+  std::unique_ptr<Text> text_;
+  std::unique_ptr<Button> button_;
+  std::unique_ptr<Slider> slider_;
+  std::unique_ptr<TextInput> input_;
+  std::unique_ptr<Animator> animator_;
+  std::unique_ptr<AudioSource> audio_;
+  std::unique_ptr<Draggable> draggable_;
+  std::vector<std::unique_ptr<Controller>> controllers_;
+};
+
+template <class T>
+T* GameObject::controllerInChildren() const {
+  if (auto* t = controller<T>()) return t;
+  for (const auto& c : children_)
+    if (auto* t = c->controllerInChildren<T>()) return t;
+  return nullptr;
+}
+
+}  // namespace ll

@@ -1,0 +1,144 @@
+#pragma once
+// The optional parts of a game object. Each is plain data that controllers
+// set and backends read; behaviour that needs the game (operations, layout,
+// playing audio) goes through the object's Game.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/resources/Resources.h"
+#include "platform/scene/Math.h"
+
+namespace ll {
+
+class GameObject;
+
+struct Image {
+  Sprite sprite;
+  Color color;
+  bool preserveAspect = false;  // fit inside the object's size instead of filling it
+};
+
+enum class Font { Basic, Second };
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextMetrics {
+  int lineCount = 0;
+  int characterCount = 0;
+};
+
+class Text {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(std::string s) {
+    if (s != text_) {
+      text_ = std::move(s);
+      measured_ = false;
+    }
+  }
+  void append(std::string_view s) {
+    text_ += s;
+    measured_ = false;
+  }
+  Font font = Font::Basic;
+  int size = 32;  // reference pixels
+  Color color{0.2f, 0.18f, 0.2f, 1.0f};
+  float lineSpacing = 1.0f;
+  HAlign halign = HAlign::Center;
+  VAlign valign = VAlign::Middle;
+  bool wrap = true;
+  bool bold = false;
+
+  void setFont(Font f) { if (f != font) { font = f; measured_ = false; } }
+  void setSize(int s) { if (s != size) { size = s; measured_ = false; } }
+  void invalidate() { measured_ = false; }
+  // Laid out in the owner's box by the game's text layout.
+  TextMetrics metrics(const GameObject& owner) const;
+
+ private:
+  std::string text_;
+  mutable bool measured_ = false;
+  mutable TextMetrics metrics_;
+  mutable std::string measuredFor_;
+};
+
+// A touch on an active, interactable button runs its operations in order.
+struct Button {
+  bool interactable = true;
+  std::vector<std::string> operations;  // "TalkEvt.talkA", for the driver and messages
+  std::vector<std::function<void()>> handlers;
+};
+
+struct Slider {
+  float value = 0, minValue = 0, maxValue = 1;
+  bool interactable = true;
+  std::vector<std::function<void(float)>> onChange;
+  void set(float v);
+};
+
+struct TextInput {
+  std::string text;
+  int characterLimit = 0;  // in characters (UTF-8 code points); 0 = no limit
+  bool interactable = true;
+  bool focused = false;
+  std::vector<std::function<void(const std::string&)>> onEndEdit;
+  // Applies the limit; returns the text kept.
+  void setText(std::string s);
+};
+
+struct DragEvent {
+  enum Phase { Begin, Move, End } phase;
+  Vec2 world;  // pointer position in world units
+};
+struct Draggable {
+  bool enabled = true;
+  std::function<void(const DragEvent&)> handler;  // set by the owning controller
+};
+
+// Plays named frame sequences on its object's image.
+class Animator {
+ public:
+  std::map<std::string, std::shared_ptr<const AnimClip>> states;
+  float speed = 1.0f;
+
+  bool play(const std::string& state);  // restarts the state; false if unknown
+  const std::string& currentState() const { return current_; }
+  // Elapsed time over the clip's length: runs past 1 for clips that do not loop
+  // (and counts the loops of those that do).
+  float normalizedTime() const;
+  bool isPlaying(const std::string& state) const { return current_ == state; }
+  void advance(float dt, GameObject& owner);
+  void applyFrame(GameObject& owner) const;
+
+ private:
+  std::string current_;
+  std::shared_ptr<const AnimClip> clip_;
+  float time_ = 0;
+};
+
+enum class AudioChannel { Music, Ambience, Effects };
+
+class AudioSource {
+ public:
+  std::shared_ptr<const AudioClip> clip;
+  AudioChannel channel = AudioChannel::Effects;
+  bool loop = false;
+  float volume = 1.0f;
+  bool playOnStart = false;
+
+  void play(GameObject& owner);
+  void stop(GameObject& owner);
+  void setTime(float seconds) { startAt_ = seconds; }
+  float startTime() const { return startAt_; }
+  bool isPlaying(const GameObject& owner) const;
+  std::shared_ptr<void> voice;  // the backend's playing voice
+
+ private:
+  float startAt_ = 0;
+};
+
+}  // namespace ll

@@ -1,0 +1,82 @@
+#pragma once
+// The one persistent key-value store that holds all game state.
+//
+// Every value lives in memory; reads never touch the disk. save() hands the
+// keys changed since the last save to the backend as one batch, so a save with
+// nothing changed costs nothing and a crash loses at most the unsaved sets.
+//
+// A read with a type other than the stored one returns the caller's default:
+// the game always reads a key with the type it was written with, so a
+// mismatch means a wrong default was passed, and the default is the only
+// answer that cannot corrupt the caller's arithmetic.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace ll {
+
+using StoreValue = std::variant<std::int32_t, float, std::string>;
+
+// Where the values go when saved. Implementations: SqliteStoreBackend (the
+// game's file) and MemoryStoreBackend (tests, and the fallback when no file
+// can be opened).
+class StoreBackend {
+ public:
+  virtual ~StoreBackend() = default;
+  // Every stored key, read once when the store opens.
+  virtual std::map<std::string, StoreValue, std::less<>> loadAll() = 0;
+  // Writes these keys atomically: all of them or none. Returns an empty
+  // string on success, else a message for the player.
+  virtual std::string write(const std::vector<std::pair<std::string, StoreValue>>& changes) = 0;
+  // Messages about the state of the file found at open (a damaged file moved
+  // aside, the last good copy used): to be shown to the player once.
+  virtual std::vector<std::string> openNotices() { return {}; }
+};
+
+class SettingsStore {
+ public:
+  explicit SettingsStore(std::unique_ptr<StoreBackend> backend);
+  SettingsStore();  // in memory only
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  std::int32_t getInt(std::string_view key, std::int32_t def = 0) const;
+  float getFloat(std::string_view key, float def = 0.0f) const;
+  std::string getString(std::string_view key, std::string_view def = {}) const;
+
+  void setInt(std::string_view key, std::int32_t value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+
+  // Makes every set so far durable. Returns true on success. On failure the
+  // changes stay pending (a later save retries them), what was saved before
+  // stays intact, and lastError() says why in words.
+  bool save();
+  const std::string& lastError() const { return lastError_; }
+  bool hasUnsavedChanges() const { return !dirty_.empty(); }
+
+  // Not for game logic (which never enumerates): the script dump and tests.
+  const std::map<std::string, StoreValue, std::less<>>& all() const { return values_; }
+  // Notices from opening the backend, taken once by whoever shows them.
+  std::vector<std::string> takeNotices();
+
+ private:
+  void set(std::string_view key, StoreValue value);
+
+  std::unique_ptr<StoreBackend> backend_;
+  std::map<std::string, StoreValue, std::less<>> values_;
+  std::set<std::string, std::less<>> dirty_;
+  std::vector<std::string> notices_;
+  std::string lastError_;
+};
+
+}  // namespace ll
