@@ -260,6 +260,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Options opt = *parsed;
+    if (opt.check && !fs::exists(opt.root)) {
+        std::printf("0 pictures checked: %s does not exist yet\n", opt.root.c_str());
+        return 0;
+    }
     if (!fs::is_directory(opt.root)) {
         std::fprintf(stderr, "contact_sheet: %s is not a folder\n", opt.root.c_str());
         return 2;
