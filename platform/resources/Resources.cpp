@@ -148,10 +148,10 @@ std::vector<fs::path> Resources::defaultRoots() {
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     fs::path installed = exe.parent_path().parent_path() / "share/little-loft/resources";
-    if (fs::exists(installed / "scenes", ec)) roots.push_back(installed);
+    if (fs::is_directory(installed, ec)) roots.push_back(installed);
   }
   if (roots.empty()) {
-    if (fs::exists(fs::path(LL_SOURCE_RESOURCES) / "scenes", ec)) {
+    if (fs::is_directory(LL_SOURCE_RESOURCES, ec)) {
       roots.emplace_back(LL_SOURCE_RESOURCES);
       roots.emplace_back(LL_GENERATED_RESOURCES);
     } else {
@@ -312,6 +312,7 @@ std::shared_ptr<const AnimClip> Resources::anim(std::string_view path) {
       if (!fr.sprite) return nullptr;
       fr.duration = f.value("duration", 0.1f);
       fr.alpha = f.value("alpha", 1.0f);
+      if (f.contains("alpha")) clip->animatesAlpha = true;
       fr.caption = f.value("caption", "");
       clip->frames.push_back(std::move(fr));
     }

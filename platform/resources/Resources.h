@@ -57,6 +57,7 @@ struct AnimClip {
   std::string path;
   std::vector<AnimFrame> frames;
   bool loop = true;
+  bool animatesAlpha = false;  // some frame sets an alpha
   std::string captionObject;  // child object whose text shows the frame captions
   float length() const;
 };

@@ -23,6 +23,7 @@ class Scene;
 
 class GameObject {
  public:
+  friend class Game;
   GameObject(std::string name, Game* game);
   ~GameObject();
   GameObject(const GameObject&) = delete;
@@ -109,6 +110,8 @@ class GameObject {
   // Destroyed at the end of the frame, with its children and their sequences.
   void destroy();
   bool destroyed() const { return destroyed_; }
+  int sortOrder() const { return sortOrder_; }
+  void setSortOrder(int s) { sortOrder_ = s; }
   bool persistent() const { return persistent_; }
   void setPersistent(bool p) { persistent_ = p; }
 
@@ -121,6 +124,7 @@ class GameObject {
   Game* game_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  int sortOrder_ = 0;
   bool active_ = true, destroyed_ = false, persistent_ = false, mirrored_ = false;
   Vec2 localPos_, localScale_{1, 1}, size_;
   std::unique_ptr<Image> image_;

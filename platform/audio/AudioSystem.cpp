@@ -1,0 +1,54 @@
+#include "platform/audio/AudioSystem.h"
+
+namespace ll {
+
+struct RecordingAudio::Voice {
+  std::string object;
+  double start, length;
+  bool loop, stopped = false;
+  float volume;
+};
+
+std::shared_ptr<void> RecordingAudio::play(const AudioSource& s, const std::string& objectPath) {
+  log_.push_back({now_, objectPath, s.clip ? s.clip->path : "", s.channel, s.volume, s.loop, s.startTime()});
+  auto v = std::make_shared<Voice>();
+  v->object = objectPath;
+  v->start = now_;
+  v->length = s.clip ? s.clip->seconds - s.startTime() : 0;
+  v->loop = s.loop;
+  v->volume = s.volume;
+  voices_.push_back(v);
+  return v;
+}
+
+void RecordingAudio::stop(const std::shared_ptr<void>& voice) {
+  if (voice) static_cast<Voice*>(voice.get())->stopped = true;
+}
+
+bool RecordingAudio::isPlaying(const std::shared_ptr<void>& voice) const {
+  if (!voice) return false;
+  auto* v = static_cast<const Voice*>(voice.get());
+  if (v->stopped) return false;
+  return v->loop || now_ - v->start < v->length;
+}
+
+void RecordingAudio::update(const AudioSource& s) {
+  if (!s.voice) return;
+  auto* v = static_cast<Voice*>(s.voice.get());
+  v->volume = s.volume;
+  v->loop = s.loop;
+}
+
+std::string RecordingAudio::lastClip(const std::string& objectPath) const {
+  for (auto it = log_.rbegin(); it != log_.rend(); ++it)
+    if (it->object == objectPath) return it->clip;
+  return {};
+}
+
+float RecordingAudio::liveVolume(const std::string& objectPath) const {
+  for (auto it = voices_.rbegin(); it != voices_.rend(); ++it)
+    if (auto v = it->lock(); v && v->object == objectPath && !v->stopped) return v->volume;
+  return -1;
+}
+
+}  // namespace ll

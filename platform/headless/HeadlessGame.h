@@ -1,0 +1,121 @@
+#pragma once
+// The whole game with no window, for tests and scripted play: a manual clock,
+// a seeded random source and a store that survives closing and reopening the
+// game. It acts as a player does (taps, the back key, typing, dragging,
+// waiting) and reads what a player sees.
+//
+// Every action fails loudly (DriverError) when it cannot be carried out, and
+// after every frame the game's own errors (a bad scene file, an operation
+// that found no controller) fail the run too.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ads/Ads.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/device/Device.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Game.h"
+#include "platform/store/MemoryStoreBackend.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/Clock.h"
+
+namespace ll {
+
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct HeadlessOptions {
+  std::string firstScene = "Title";
+  // 2026-03-07 18:05:09 UTC unless set.
+  std::optional<TimePoint> start;
+  std::chrono::minutes utcOffset{0};
+  std::uint64_t seed = 1;
+  // Empty: a store kept in memory (it still survives closeGameFor). Set: the
+  // game's real store file in that folder.
+  std::filesystem::path dataDir;
+  std::vector<std::filesystem::path> resourceRoots;  // empty: the game's own
+  const TextLayout* textLayout = nullptr;
+  // Opens the store for a start; the driver's default is the memory disk.
+  std::function<std::unique_ptr<SettingsStore>(const std::filesystem::path& dataDir)> openStore;
+};
+
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(HeadlessOptions options = {});
+  ~HeadlessGame();
+
+  // Starts the game (loads the first scene and runs its first frame).
+  void start();
+  // Closes the game as the player does: everything is destroyed, the store saved.
+  void stop();
+  bool running() const { return game_ != nullptr; }
+
+  // Acting.
+  void advance(double seconds);  // frames and device clock together
+  void frames(int n);
+  void tap(std::string_view path);
+  void tapOperation(std::string_view operation);
+  void back();
+  void type(std::string_view text);
+  void drag(std::string_view path, Vec2 toWorld);
+  void closeGameFor(Duration away);
+  void setClockBack(Duration d);
+
+  // Reading.
+  GameObject* object(std::string_view path) const;  // null if absent
+  GameObject& require(std::string_view path) const;
+  std::string text(std::string_view path) const;
+  bool visible(std::string_view path) const;
+  std::string picture(std::string_view path) const;  // "path" or "path#frame"
+  std::string sceneName() const;
+  // Every text on screen: (object path, text), in drawing order.
+  std::vector<std::pair<std::string, std::string>> shownTexts() const;
+  // One JSON object: the scene, every store key with type and value, the shown texts.
+  std::string dump() const;
+
+  Game& game() const;
+  SettingsStore& store() const { return *store_; }
+  ManualClock& clock() { return clock_; }
+  Random& random() { return random_; }
+  Resources& resources() { return *resources_; }
+  RecordingAudio& audio() { return audio_; }
+  HeadlessDevice& device() { return *device_; }
+  LocalRewardedAds& ads() { return ads_; }
+  LocalConsent& consent() { return consent_; }
+  const std::shared_ptr<MemoryDisk>& disk() const { return disk_; }
+  int starts() const { return starts_; }
+
+ private:
+  void step();
+  void checkErrors();
+
+  HeadlessOptions options_;
+  ManualClock clock_;
+  Random random_;
+  std::unique_ptr<Resources> resources_;
+  RecordingAudio audio_;
+  std::unique_ptr<HeadlessDevice> device_;
+  LocalRewardedAds ads_;
+  LocalConsent consent_;
+  std::shared_ptr<MemoryDisk> disk_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<Game> game_;
+  std::filesystem::path tempDir_;
+  int starts_ = 0;
+};
+
+// "90s", "5m", "2h", "7d", "1h30m", "10080m"; nullopt if malformed.
+std::optional<Duration> parseDuration(std::string_view text);
+
+}  // namespace ll

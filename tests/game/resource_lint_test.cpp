@@ -1,0 +1,62 @@
+// Every scene file of the game loads on its own with every binding checked,
+// and every picture keeps to what the game's SVG renderer draws.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/headless/HeadlessGame.h"
+
+namespace fs = std::filesystem;
+using namespace ll;
+
+namespace {
+
+fs::path gameResources() { return Resources::defaultRoots().front(); }
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  if (!fs::is_directory(gameResources() / "scenes")) return names;
+  for (const auto& e : fs::directory_iterator(gameResources() / "scenes"))
+    if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ResourceLint, EverySceneFileLoadsWithAllBindings) {
+  for (const auto& name : sceneNames()) {
+    HeadlessOptions o;
+    o.firstScene = name;
+    HeadlessGame g(o);
+    try {
+      g.start();
+    } catch (const DriverError& e) {
+      ADD_FAILURE() << name << ": " << e.what();
+    }
+  }
+}
+
+TEST(ResourceLint, PicturesUseOnlyWhatTheRendererDraws) {
+  // Elements and references the built-in SVG renderer ignores or cannot draw.
+  const std::regex forbidden(R"(<(text|use|clipPath|mask|filter|pattern|image|style|script|foreignObject)[\s>/])");
+  const std::regex external(R"((xlink:)?href\s*=\s*"(?!#))");
+  int checked = 0;
+  for (const auto& e : fs::recursive_directory_iterator(gameResources())) {
+    if (e.path().extension() != ".svg") continue;
+    std::ifstream in(e.path());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string svg = ss.str();
+    const std::string rel = fs::relative(e.path(), gameResources()).string();
+    std::smatch m;
+    if (std::regex_search(svg, m, forbidden)) ADD_FAILURE() << rel << ": uses <" << m[1] << ">";
+    if (std::regex_search(svg, external)) ADD_FAILURE() << rel << ": refers to something outside itself";
+    if (svg.find("viewBox") == std::string::npos) ADD_FAILURE() << rel << ": has no viewBox";
+    ++checked;
+  }
+  SUCCEED() << checked << " pictures checked";
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The engine's scene files, lifecycle, persistence and the headless driver,
+// through the worked example scene and small broken scene files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/HeadlessGame.h"
+#include "platform/headless/Script.h"
+
+namespace fs = std::filesystem;
+using namespace ll;
+using ::testing::HasSubstr;
+
+namespace {
+
+HeadlessOptions exampleOptions() {
+  HeadlessOptions o;
+  o.firstScene = "Example";
+  o.resourceRoots = {LL_TEST_RESOURCES};
+  return o;
+}
+
+TEST(WorkedExample, TapsCountAndPersist) {
+  HeadlessGame g(exampleOptions());
+  g.start();
+  EXPECT_EQ(g.text("Canvas/Count"), "Count: 0");
+  g.tap("Canvas/Plus");
+  g.tap("Canvas/Plus");
+  EXPECT_EQ(g.text("Canvas/Count"), "Count: 2");
+  g.closeGameFor(std::chrono::hours(1));
+  EXPECT_EQ(g.text("Canvas/Count"), "Count: 2") << "saved counts survive a restart";
+}
+
+TEST(WorkedExample, NoticeHoldsThenFadesOverTwentyFrames) {
+  HeadlessGame g(exampleOptions());
+  g.start();
+  g.tap("Canvas/Plus");
+  EXPECT_TRUE(g.visible("Canvas/Notice"));
+  g.frames(38);  // the tap's own frame + 38 = 39 frames, just under 1 s
+  EXPECT_FLOAT_EQ(g.object("Canvas/Notice")->image()->color.a, 1.0f);
+  g.frames(1);
+  EXPECT_NEAR(g.object("Canvas/Notice")->image()->color.a, 0.95f, 1e-5);
+  g.frames(18);
+  EXPECT_TRUE(g.visible("Canvas/Notice"));
+  g.frames(3);
+  EXPECT_FALSE(g.visible("Canvas/Notice"));
+}
+
+TEST(WorkedExample, ShowingAgainRestartsTheFade) {
+  HeadlessGame g(exampleOptions());
+  g.start();
+  g.tap("Canvas/Plus");
+  g.frames(45);
+  EXPECT_LT(g.object("Canvas/Notice")->image()->color.a, 1.0f);
+  g.tap("Canvas/Plus");
+  g.frames(30);
+  EXPECT_FLOAT_EQ(g.object("Canvas/Notice")->image()->color.a, 1.0f) << "the old fade must not run on";
+}
+
+TEST(WorkedExample, AnimationStepsThroughSheetFrames) {
+  HeadlessGame g(exampleOptions());
+  g.start();
+  g.tap("Canvas/Plus");  // plays "steps": 3 frames at 4 a second
+  EXPECT_EQ(g.picture("Canvas/Steps"), "UI/Test/steps(20x20)#0");
+  g.advance(0.25);
+  EXPECT_EQ(g.picture("Canvas/Steps"), "UI/Test/steps(20x20)#1");
+  g.advance(0.5);
+  EXPECT_EQ(g.picture("Canvas/Steps"), "UI/Test/steps(20x20)#2");
+  g.advance(1.0);
+  EXPECT_EQ(g.picture("Canvas/Steps"), "UI/Test/steps(20x20)#2") << "a clip that does not loop holds";
+  EXPECT_GT(g.object("Canvas/Steps")->animator()->normalizedTime(), 1.5f);
+}
+
+TEST(WorkedExample, PersistentObjectKeepsOneInstanceAcrossScenes) {
+  HeadlessGame g(exampleOptions());
+  g.start();
+  EXPECT_EQ(g.store().getInt("keeperStarts"), 1);
+  g.tap("Canvas/Next");
+  g.frames(2);
+  EXPECT_EQ(g.sceneName(), "Example2");
+  g.tapOperation("ExampleKeeper.home");
+  g.frames(2);
+  EXPECT_EQ(g.sceneName(), "Example");
+  EXPECT_EQ(g.game().findAllWithTag("Keeper").size(), 1u);
+  EXPECT_EQ(g.store().getInt("keeperStarts"), 1) << "the copy in a later scene never starts";
+}
+
+TEST(Driver, FailsLoudlyWhenNothingCanBeTapped) {
+  HeadlessGame g(exampleOptions());
+  g.start();
+  EXPECT_THROW(g.tap("Canvas/Nothing"), DriverError);
+  EXPECT_THROW(g.tap("Canvas/Notice"), DriverError);  // hidden and not a button
+  EXPECT_THROW(g.tapOperation("ExampleCounter.missing"), DriverError);
+  g.object("Canvas/Plus")->button()->interactable = false;
+  EXPECT_THROW(g.tap("Canvas/Plus"), DriverError);
+  EXPECT_THROW(g.tapOperation("ExampleCounter.plus"), DriverError);
+}
+
+// Small scene files written for one test each.
+class SceneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(LL_TEST_BINARY_DIR) / ("scenes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "scenes");
+    fs::copy(fs::path(LL_TEST_RESOURCES) / "UI", root_ / "UI", fs::copy_options::recursive);
+    fs::copy(fs::path(LL_TEST_RESOURCES) / "Anim", root_ / "Anim", fs::copy_options::recursive);
+  }
+  void write(const std::string& name, const std::string& json) {
+    std::ofstream(root_ / "scenes" / (name + ".json")) << json;
+  }
+  std::string loadError(const std::string& json) {
+    write("Bad", json);
+    HeadlessOptions o;
+    o.firstScene = "Bad";
+    o.resourceRoots = {root_};
+    HeadlessGame g(o);
+    try {
+      g.start();
+    } catch (const DriverError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  fs::path root_;
+};
+
+TEST_F(SceneFiles, BadBindingsFailWithFileAndObject) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  } cases[] = {
+      {R"({"objects":[{"name":"A","controllers":[{"type":"NoSuchController"}]}]})", "unknown controller 'NoSuchController'"},
+      {R"({"objects":[{"name":"A","children":[{"name":"B","button":{"op":"ExampleCounter.nope"}}]}]})",
+       "object 'A/B': controller ExampleCounter has no operation 'nope'"},
+      {R"({"objects":[{"name":"A","button":{"op":"ExampleKeeper.home"}}]})", "no ExampleKeeper in this scene"},
+      {R"({"objects":[{"name":"A","image":{"picture":"UI/Test/missing"}}]})", "object 'A': no picture 'UI/Test/missing'"},
+      {R"({"objects":[{"name":"A","image":{"picture":"../secret"}}]})", "no picture '../secret'"},
+      {R"({"objects":[{"name":"A","animator":{"states":{"x":"Anim/none"}}}]})", "no clip 'Anim/none'"},
+      {R"({"objects":[{"name":"A","controllers":[{"type":"ExampleCounter","fields":{"countText":"Nope"}}]}]})",
+       "controller ExampleCounter, field 'countText': no object 'Nope'"},
+      {R"({"objects":[{"name":"A","colour":"#fff"}]})", "unknown key 'colour'"},
+      {R"({"objects":[{"include":"parts/Missing"}]})", "no scene part 'parts/Missing'"},
+      {R"({"objects": [ )", "not a valid scene file"},
+  };
+  for (const auto& c : cases) {
+    std::string err = loadError(c.json);
+    EXPECT_THAT(err, HasSubstr("scenes/Bad.json")) << c.json;
+    EXPECT_THAT(err, HasSubstr(c.expected)) << c.json;
+  }
+}
+
+TEST_F(SceneFiles, AFailedLoadKeepsTheCurrentScene) {
+  write("Good", R"({"objects":[{"name":"Here","text":{"text":"still here"}}]})");
+  write("Broken", R"({"objects":[{"name":"A","image":{"picture":"UI/Test/missing"}}]})");
+  HeadlessOptions o;
+  o.firstScene = "Good";
+  o.resourceRoots = {root_};
+  HeadlessGame g(o);
+  g.start();
+  g.game().loadSceneAsync("Broken");
+  EXPECT_THROW(g.frames(1), DriverError);
+  EXPECT_EQ(g.sceneName(), "Good");
+  EXPECT_EQ(g.text("Here"), "still here");
+}
+
+TEST(Script, RunsCommandsAndDumps) {
+  HeadlessGame g(exampleOptions());
+  std::istringstream script(
+      "# a comment\n"
+      "set count int 41\n"
+      "tap Canvas/Plus\n"
+      "tap @ExampleCounter.plus\n"
+      "advance 0.5\n"
+      "dump\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(runScript(script, g, out, err), 0) << err.str();
+  EXPECT_THAT(out.str(), HasSubstr(R"("count": {)"));
+  EXPECT_THAT(out.str(), HasSubstr(R"("value": 43)"));
+  EXPECT_THAT(out.str(), HasSubstr(R"("text": "Count: 43")"));
+  EXPECT_THAT(out.str(), HasSubstr(R"("scene": "Example")"));
+}
+
+TEST(Script, StopsAtTheFirstCommandThatCannotBeCarriedOut) {
+  struct Case {
+    const char* script;
+    const char* expected;
+  } cases[] = {
+      {"advance 1\ntap Canvas/Nope\ndump\n", "line 2: no object 'Canvas/Nope'"},
+      {"fly away\n", "line 1: unknown command 'fly'"},
+      {"set x number 3\n", "line 1: type must be int, float or string"},
+      {"\nclose-for soon\n", "line 2: 'soon' is not a duration"},
+  };
+  for (const auto& c : cases) {
+    HeadlessGame g(exampleOptions());
+    std::istringstream script(c.script);
+    std::ostringstream out, err;
+    EXPECT_EQ(runScript(script, g, out, err), 1) << c.script;
+    EXPECT_THAT(err.str(), HasSubstr(c.expected)) << c.script;
+  }
+}
+
+TEST(Script, CloseForMovesTheDeviceClock) {
+  HeadlessGame g(exampleOptions());
+  std::istringstream script("tap Canvas/Plus\nclose-for 1h30m\nclock-back 10m\n");
+  std::ostringstream out, err;
+  auto before = g.clock().nowUtc();
+  ASSERT_EQ(runScript(script, g, out, err), 0) << err.str();
+  auto moved = std::chrono::duration_cast<std::chrono::seconds>(g.clock().nowUtc() - before).count();
+  EXPECT_NEAR(double(moved), 80 * 60, 2);
+  EXPECT_EQ(g.starts(), 2);
+}
+
+}  // namespace
