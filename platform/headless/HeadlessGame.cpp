@@ -76,10 +76,25 @@ Game& HeadlessGame::game() const {
   return *game_;
 }
 
+std::unique_ptr<SettingsStore> HeadlessGame::openStore() {
+  if (options_.openStore) return options_.openStore(device_->dataDir());
+  return std::make_unique<SettingsStore>(std::make_unique<MemoryStoreBackend>(disk_));
+}
+
+void HeadlessGame::editStore(const std::function<void(SettingsStore&)>& edit) {
+  if (game_) {
+    edit(*store_);
+    store_->save();
+    return;
+  }
+  auto s = openStore();
+  edit(*s);
+  s->save();
+}
+
 void HeadlessGame::start() {
   if (game_) throw DriverError("the game is already running");
-  if (options_.openStore) store_ = options_.openStore(device_->dataDir());
-  else store_ = std::make_unique<SettingsStore>(std::make_unique<MemoryStoreBackend>(disk_));
+  store_ = openStore();
   device_->quitRequested = false;
   Services s;
   s.store = store_.get();

@@ -60,6 +60,9 @@ class HeadlessGame {
   // Closes the game as the player does: everything is destroyed, the store saved.
   void stop();
   bool running() const { return game_ != nullptr; }
+  // Changes the store and saves it; before a start, without starting the game
+  // (a test or script preparing the state the first start finds).
+  void editStore(const std::function<void(SettingsStore&)>& edit);
 
   // Acting.
   void advance(double seconds);  // frames and device clock together
@@ -99,6 +102,7 @@ class HeadlessGame {
  private:
   void step();
   void checkErrors();
+  std::unique_ptr<SettingsStore> openStore();
 
   HeadlessOptions options_;
   ManualClock clock_;

@@ -63,27 +63,23 @@ int runScript(std::istream& script, HeadlessGame& game, std::ostream& out, std::
         in >> key >> type;
         std::string value = rest(in);
         if (key.empty() || type.empty()) return fail("set needs KEY TYPE VALUE");
-        bool wasRunning = game.running();
-        if (!wasRunning) {
-          // Write straight to the store the first start will open.
-          game.start();
-        }
-        SettingsStore& s = game.store();
-        if (type == "int") {
-          std::int32_t v;
-          if (!parseInt(value, v)) return fail("'" + value + "' is not an int");
-          s.setInt(key, v);
-        } else if (type == "float") {
-          float v;
-          if (!parseFloat(value, v)) return fail("'" + value + "' is not a float");
-          s.setFloat(key, v);
-        } else if (type == "string") {
-          s.setString(key, value);
-        } else {
-          return fail("type must be int, float or string");
-        }
-        s.save();
-        if (!wasRunning) game.stop();
+        std::string bad;
+        game.editStore([&](SettingsStore& s) {
+          if (type == "int") {
+            std::int32_t v;
+            if (parseInt(value, v)) s.setInt(key, v);
+            else bad = "'" + value + "' is not an int";
+          } else if (type == "float") {
+            float v;
+            if (parseFloat(value, v)) s.setFloat(key, v);
+            else bad = "'" + value + "' is not a float";
+          } else if (type == "string") {
+            s.setString(key, value);
+          } else {
+            bad = "type must be int, float or string";
+          }
+        });
+        if (!bad.empty()) return fail(bad);
       } else if (cmd == "tap") {
         std::string target = rest(in);
         if (target.empty()) return fail("tap needs a path or @Controller.operation");
