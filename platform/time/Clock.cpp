@@ -38,7 +38,12 @@ std::optional<TimePoint> makeTime(int y, int mo, int d, int h, int mi, int s) {
   if (h > 23 || mi > 59 || s > 59) return std::nullopt;
   year_month_day ymd{year{y}, month{unsigned(mo)}, day{unsigned(d)}};
   if (!ymd.ok()) return std::nullopt;
-  return sys_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+  const sys_seconds t = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+  // TimePoint counts nanoseconds in 64 bits (about 1678 to 2262): a text
+  // beyond that would overflow it.
+  constexpr auto limit = duration_cast<seconds>(Duration::max()).count();
+  if (t.time_since_epoch().count() >= limit || t.time_since_epoch().count() <= -limit) return std::nullopt;
+  return TimePoint(t);
 }
 }  // namespace
 
