@@ -556,6 +556,15 @@ std::string SqliteStoreBackend::write(const std::vector<std::pair<std::string, S
   sqlite3_reset(commit_);
   if (rc != SQLITE_DONE) return failWith(rc);
   sqlite3_clear_bindings(upsert_);
+  if (!options_.syncEveryCommit && options_.syncInterval.count() > 0) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastSync_ >= options_.syncInterval) {
+      // Syncs the log, copies it into the file and syncs that: what was
+      // saved so far now survives a power cut too.
+      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lastSync_ = now;
+    }
+  }
   ++stats_.transactions;
   stats_.rowsWritten += std::int64_t(changes.size());
   return {};

@@ -11,6 +11,7 @@
 //   write tries to reopen the file, so saving resumes by itself).
 // Either way openNotices() tells the player in words.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,10 +27,13 @@ namespace ll {
 class SqliteStoreBackend final : public StoreBackend {
  public:
   struct Options {
-    // false: a commit reaches the file when the call returns, which survives
-    // the game being killed; a power cut may lose the last few commits but
-    // never tears the file. true: every commit also waits for the disk.
+    // false: a commit is in the file when write() returns, which survives
+    // the game being killed; the disk is synced at most every syncInterval
+    // (and at checkpoints and close), so a power cut may lose the commits
+    // of that last stretch but never tears the file.
+    // true: every commit also waits for the disk.
     bool syncEveryCommit = false;
+    std::chrono::milliseconds syncInterval{30000};
   };
   struct Stats {
     std::int64_t transactions = 0;  // committed writes
@@ -80,6 +84,7 @@ class SqliteStoreBackend final : public StoreBackend {
   // Set when saving must not touch the file for the rest of the session.
   std::string blocked_;
   Stats stats_;
+  std::chrono::steady_clock::time_point lastSync_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace ll

@@ -53,8 +53,8 @@ void checkConsistent(const SettingsStore& store, std::int32_t n) {
   }
 }
 
-[[noreturn]] void playUntilKilled(const fs::path& file, int reportFd) {
-  SettingsStore store(std::make_unique<SqliteStoreBackend>(file));
+[[noreturn]] void playUntilKilled(const fs::path& file, int reportFd, SqliteStoreBackend::Options options) {
+  SettingsStore store(std::make_unique<SqliteStoreBackend>(file, options));
   std::int32_t n = store.getInt("counter");
   for (;;) {
     applyStep(store, ++n);
@@ -80,7 +80,12 @@ TEST(StoreCrash, KilledAtRandomMomentsLosesNoSavedStepAndTearsNothing) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       ::close(fds[0]);
-      playUntilKilled(file, fds[1]);
+      // Every third round syncs each commit; the others sync often, so that
+      // kills also land in the middle of a sync.
+      SqliteStoreBackend::Options options;
+      options.syncEveryCommit = round % 3 == 0;
+      options.syncInterval = std::chrono::milliseconds(15);
+      playUntilKilled(file, fds[1], options);
     }
     ::close(fds[1]);
 

@@ -1,0 +1,138 @@
+// What a save costs: the SQLite store writing only what changed, against
+// writing the whole store to one file each time.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/store/SettingsStore.h"
+#include "platform/store/SqliteStoreBackend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kKeys = 3000;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "ll-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// A store the size of a long-played game: ints, floats and moments.
+void fill(ll::SettingsStore& store) {
+  for (int i = 0; i < kKeys; ++i) {
+    const std::string key = "key" + std::to_string(i);
+    switch (i % 3) {
+      case 0: store.setInt(key, i); break;
+      case 1: store.setFloat(key, float(i) * 0.25f); break;
+      default: store.setString(key, "03/07/2024 18:05:09"); break;
+    }
+  }
+}
+
+void changeKeys(ll::SettingsStore& store, int count, std::int32_t& round) {
+  ++round;
+  for (int i = 0; i < count; ++i) store.setInt("key" + std::to_string(i * 3 % kKeys), round * 1000 + i);
+}
+
+// range(0): keys changed per save; range(1): 1 = every commit waits for the disk.
+void BM_SqliteSave(benchmark::State& state) {
+  TempDir dir;
+  const int changed = int(state.range(0));
+  ll::SqliteStoreBackend::Options options;
+  options.syncEveryCommit = state.range(1) != 0;
+  ll::SettingsStore store(std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db", options));
+  fill(store);
+  if (!store.save()) state.SkipWithError(store.lastError().c_str());
+  std::int32_t round = 0;
+  for (auto _ : state) {
+    changeKeys(store, changed, round);
+    if (!store.save()) state.SkipWithError(store.lastError().c_str());
+  }
+  state.SetLabel(options.syncEveryCommit ? "sync every commit" : "sync every 30 s");
+}
+BENCHMARK(BM_SqliteSave)->Args({0, 0})->Args({1, 0})->Args({100, 0})->Args({1, 1})->Args({100, 1});
+
+// The straightforward alternative: the whole store as text in one file,
+// written to a new file, synced and renamed over the old one.
+class WholeFileBackend final : public ll::StoreBackend {
+ public:
+  explicit WholeFileBackend(fs::path file) : file_(std::move(file)) {}
+  std::map<std::string, ll::StoreValue, std::less<>> loadAll() override { return {}; }
+  std::string write(const std::vector<std::pair<std::string, ll::StoreValue>>& changes) override {
+    for (const auto& [k, v] : changes) all_[k] = v;
+    std::string text;
+    text.reserve(all_.size() * 32);
+    for (const auto& [k, v] : all_) {
+      text += k;
+      if (auto* i = std::get_if<std::int32_t>(&v)) text += "\ti\t" + std::to_string(*i);
+      else if (auto* f = std::get_if<float>(&v)) text += "\tf\t" + std::to_string(*f);
+      else text += "\ts\t" + std::get<std::string>(v);
+      text += '\n';
+    }
+    const fs::path tmp = file_.string() + ".new";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "open failed";
+    bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || ::rename(tmp.c_str(), file_.c_str()) != 0) return "write failed";
+    int dfd = ::open(file_.parent_path().c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    ::fsync(dfd);
+    ::close(dfd);
+    return {};
+  }
+
+ private:
+  fs::path file_;
+  std::map<std::string, ll::StoreValue, std::less<>> all_;
+};
+
+void BM_WholeFileSave(benchmark::State& state) {
+  TempDir dir;
+  const int changed = int(state.range(0));
+  ll::SettingsStore store(std::make_unique<WholeFileBackend>(dir.path() / "save.txt"));
+  fill(store);
+  if (!store.save()) state.SkipWithError(store.lastError().c_str());
+  std::int32_t round = 0;
+  for (auto _ : state) {
+    changeKeys(store, changed, round);
+    if (!store.save()) state.SkipWithError(store.lastError().c_str());
+  }
+}
+BENCHMARK(BM_WholeFileSave)->Arg(1)->Arg(100);
+
+// Opening the store: reading, checking and copying a long-played save.
+void BM_SqliteOpen(benchmark::State& state) {
+  TempDir dir;
+  {
+    ll::SettingsStore store(std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db"));
+    fill(store);
+    store.save();
+  }
+  for (auto _ : state) {
+    ll::SettingsStore store(std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db"));
+    benchmark::DoNotOptimize(store.getInt("key0"));
+  }
+}
+BENCHMARK(BM_SqliteOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
