@@ -1,0 +1,66 @@
+"""Where each room piece stands, in game coordinates (reference pixels,
+origin at the canvas centre, y up): (picture, frame, x, y) in draw order.
+Used by compose.py for previews and written into docs/art-inventory.md."""
+
+UP_HEAD = [
+    ("UI/Roomup/head_wall0{wall}", None, 0, 0, "wall layer 1, by wall level"),
+    ("UI/Roomup/head_outside", None, 0, 300, "sky behind the round window (night: head_outside_night)"),
+    ("UI/Roomup/head_rain(184x184)", "rain", 0, 300, "rain animation, frames 0-2"),
+    ("UI/Roomup/head_window", None, 0, 300, "round gable window"),
+    ("UI/Roomup/head_beams", None, 0, 0, "roof slopes, rafters, lantern"),
+    ("UI/Roomup/floor", None, 0, -450, "floor"),
+    ("UI/Roomup/rug(300x110)", "rug", 0, -470, "rug, by rug level"),
+    ("UI/Roomup/head_bed(400x260)", "bed", -160, -190, "bed, by bed level"),
+    ("UI/Roomup/head_shelf(230x230)", "cabinet", 235, -203, "cabinet, by cabinet level"),
+    ("UI/Roomup/box_bed", "box", -160, -220, "bed box while bedbox = 10"),
+    ("UI/Roomup/box_cabinet", "box", 235, -215, "cabinet box while cabinetbox = 10"),
+]
+UP_BACK = [
+    ("UI/Roomup/back_wall0{wall}", None, 0, 0, "wall layer 2, by wall level"),
+    ("UI/Roomup/back_outside", None, 0, 270, "sky behind the arched window (night: back_outside_night)"),
+    ("UI/Roomup/back_rain(140x180)", "rain", 0, 270, "rain animation, frames 0-2"),
+    ("UI/Roomup/back_window", None, 0, 270, "arched dormer window"),
+    ("UI/Roomup/back_beams", None, 0, 0, "roof slopes, rafters, lantern"),
+    ("UI/Roomup/floor", None, 0, -450, "floor"),
+    ("UI/Roomup/back_desk(240x240)", "desk", -220, -198, "desk, by desk level"),
+    ("UI/Roomup/back_book(210x150)", "book", 235, -244, "bookcase, by book level (frame 15 = complete)"),
+    ("UI/Roomup/ladder(220x300)", "ladder", 185, -430, "hatch: frame 0 shut, frame 1 open ladder"),
+    ("UI/Roomup/box_desk", "box", -220, -225, "desk box while deskbox = 10"),
+    ("UI/Roomup/box_book", "box", 235, -245, "book box while bookbox = 10"),
+    ("UI/Roomup/box_ladder", "box", 185, -495, "ladder box while ladderbox = 0"),
+]
+DOWN_HEAD = [
+    ("UI/Roomdown/head_wall0{wall}", None, 0, 0, "wall layer 2, by wall level"),
+    ("UI/Roomdown/head_outside", None, -150, 257, "sky behind the window (night: head_outside_night)"),
+    ("UI/Roomdown/head_rain(160x108)", "rain", -150, 257, "rain animation, frames 0-2"),
+    ("UI/Roomdown/head_window(280x210)", "window", -150, 250, "window, by window level"),
+    ("UI/Roomdown/head_beams", None, 0, 0, "ceiling joists"),
+    ("UI/Roomdown/floor", None, 0, -450, "floor"),
+    ("UI/Roomdown/door", None, 245, -120, "front door"),
+    ("UI/Roomdown/umbrella", "umbrella", 130, -220, "umbrella once doorbox = 1"),
+    ("UI/Roomdown/head_carpet(230x200)", "mat1", -160, -470, "mat 1, by mat1 level"),
+    ("UI/Roomdown/head_tvdown(350x150)", "drawer", -180, -243, "drawer / TV stand, by drawer level"),
+    ("UI/Roomdown/head_flowerseed(100x170)", "seed", 95, -253, "flower pot, by seed level"),
+    ("UI/Roomdown/light(150x130)", "light", 0, 455, "lamp, by light level (same place in both views)"),
+    ("UI/Roomdown/box_door", "box", 245, -225, "door box while doorbox is not 1"),
+    ("UI/Roomdown/box_drawer", "box", -180, -245, "drawer box while drawerbox = 10"),
+    ("UI/Roomdown/box_seed", "box", 95, -288, "seed box while seedbox = -10"),
+]
+DOWN_BACK = [
+    ("UI/Roomdown/back_wall0{wall}", None, 0, 0, "wall layer 1, by wall level"),
+    ("UI/Roomdown/back_outside", None, 245, 234, "sky behind the arched window (night: back_outside_night)"),
+    ("UI/Roomdown/back_rain(120x124)", "rain", 245, 234, "rain animation, frames 0-2"),
+    ("UI/Roomdown/back_window(220x220)", "window", 245, 230, "second window, by window level"),
+    ("UI/Roomdown/back_shelf(240x130)", "shelf", 20, 110, "wall shelf, by shelf level"),
+    ("UI/Roomdown/back_beams", None, 0, 0, "ceiling joists and the hatch to the attic"),
+    ("UI/Roomdown/floor", None, 0, -450, "floor"),
+    ("UI/Roomdown/ladder", None, -230, 120, "ladder up to the attic"),
+    ("UI/Roomdown/back_carpet(200x80)", "mat2", 150, -360, "mat 2, by mat2 level"),
+    ("UI/Roomdown/back_ice(190x230)", "icebox", -60, -203, "icebox, by icebox level"),
+    ("UI/Roomdown/back_gasrange(210x200)", "gasrange", 150, -220, "gas range, by gas range level"),
+    ("UI/Roomdown/light(150x130)", "light", 0, 455, "lamp, by light level (same place in both views)"),
+    ("UI/Roomdown/box_icebox", "box", -60, -215, "icebox box while iceboxbox = 10"),
+    ("UI/Roomdown/box_gasrange", "box", 150, -225, "gas range box while gasrangebox = 10"),
+]
+NIGHT = {"up": "UI/Roomup/night01", "down": "UI/Roomdown/night01"}
+VIEWS = {"up_head": UP_HEAD, "up_back": UP_BACK, "down_head": DOWN_HEAD, "down_back": DOWN_BACK}

@@ -1,0 +1,405 @@
+"""Interface pieces of the home scenes: menu bar and buttons, currency panel
+and icons, toasts, talk button and balloons, answers, level-up banner, quit
+balloons, talk item, the long-absence notice and the rain-gained effect.
+
+Run with /usr/bin/python3 (textpath needs python3-fonttools)."""
+import math
+import os
+import importlib.machinery
+from svglib import *
+
+_HERE = os.path.dirname(os.path.abspath(__file__))
+textpath = importlib.machinery.SourceFileLoader(
+    "textpath", os.path.join(_HERE, "..", "textpath")).load_module()
+
+
+def words(s, text, x, y, size, font="sans", fill=INK, anchor="middle"):
+    s.raw(textpath.text_element(text, font=font, size=size, x=x, y=y, anchor=anchor, fill=fill))
+
+
+# ------------------------------------------------------------------ icons --
+def drop_shape(s, cx, cy, r, fill, sw=W_MAIN, stroke=INK):
+    s.path("M%s %s C%s %s %s %s %s %s A%s %s 0 1 1 %s %s C%s %s %s %s %s %sZ" % (
+        f(cx), f(cy - r * 1.6), f(cx + r * 0.25), f(cy - r * 1.1), f(cx + r), f(cy - r * 0.55), f(cx + r), f(cy),
+        f(r), f(r), f(cx - r), f(cy),
+        f(cx - r), f(cy - r * 0.55), f(cx - r * 0.25), f(cy - r * 1.1), f(cx), f(cy - r * 1.6)), fill=fill, sw=sw, stroke=stroke)
+
+
+def heart_shape(s, cx, cy, r, fill, sw=W_MAIN):
+    s.path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ" % (
+        f(cx), f(cy + r * 0.9),
+        f(cx - r * 1.3), f(cy), f(cx - r * 1.1), f(cy - r * 1.1), f(cx - r * 0.5), f(cy - r * 0.95),
+        f(cx - r * 0.2), f(cy - r * 0.9), f(cx), f(cy - r * 0.6), f(cx), f(cy - r * 0.45),
+        f(cx), f(cy - r * 0.6), f(cx + r * 1.1), f(cy - r * 1.4), f(cx + r * 1.2), f(cy - r * 0.2)), fill=fill, sw=sw)
+    # close the right lobe back to the tip
+    s.path("M%s %s C%s %s %s %s %s %s" % (f(cx + r * 1.2), f(cy - r * 0.2), f(cx + r * 1.25), f(cy + r * 0.2),
+                                           f(cx + r * 0.6), f(cy + r * 0.5), f(cx), f(cy + r * 0.9)), fill=fill, sw=sw)
+
+
+def heart(s, cx, cy, r, fill=BLUSH, sw=W_MAIN):
+    """A plump symmetric heart."""
+    d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ" % (
+        f(cx), f(cy + r),
+        f(cx - r * 0.4), f(cy + r * 0.65), f(cx - r * 1.15), f(cy + r * 0.2), f(cx - r * 1.1), f(cy - r * 0.35),
+        f(cx - r * 1.05), f(cy - r * 1.0), f(cx - r * 0.2), f(cy - r * 1.05), f(cx), f(cy - r * 0.5),
+        f(cx + r * 0.2), f(cy - r * 1.05), f(cx + r * 1.05), f(cy - r * 1.0), f(cx + r * 1.1), f(cy - r * 0.35),
+        f(cx + r * 1.15), f(cy + r * 0.2), f(cx + r * 0.4), f(cy + r * 0.65), f(cx), f(cy + r)))
+    s.path(d, fill=fill, sw=sw)
+    s.path("M%s %s q%s %s %s %s" % (f(cx - r * 0.75), f(cy - r * 0.35), f(r * 0.05), f(-r * 0.4), f(r * 0.4), f(-r * 0.45)),
+           stroke=PAPER, sw=max(3, r * 0.18))
+
+
+def icon_coldrain(s, c, r):
+    drop_shape(s, c, c + r * 0.3, r * 0.62, RAIN)
+    s.path("M%s %s q%s %s %s %s" % (f(c - r * 0.35), f(c + r * 0.2), f(0), f(r * 0.35), f(r * 0.25), f(r * 0.45)), stroke=PALE, sw=4)
+
+
+def icon_hotrain(s, c, r):
+    drop_shape(s, c, c + r * 0.35, r * 0.58, BLUSH)
+    s.path("M%s %s q%s %s %s %s" % (f(c - r * 0.3), f(c + r * 0.25), f(0), f(r * 0.3), f(r * 0.22), f(r * 0.4)), stroke=PAPER, sw=4)
+    for dx in (-0.45, 0.45):
+        s.path("M%s %s q-5 -6 0 -12 q5 -6 0 -12" % (f(c + r * dx), f(c - r * 0.15)), stroke=GLOW_SHADE, sw=3)
+
+
+def icon_heart(s, c, r):
+    heart(s, c, c + r * 0.05, r * 0.7)
+
+
+def icon_clover(s, c, r):
+    s.path("M%s %s q%s %s %s %s" % (f(c), f(c), f(r * 0.2), f(r * 0.4), f(r * 0.5), f(r * 0.75)), stroke=LEAF_SHADE, sw=5)
+    for ang in (0, 90, 180, 270):
+        with s.group("rotate(%d %s %s)" % (ang + 45, f(c), f(c))):
+            heart(s, c, c - r * 0.38, r * 0.36, fill=LEAF, sw=3)
+
+
+def icon_diamond(s, c, r):
+    t, m, b = c - r * 0.62, c - r * 0.2, c + r * 0.75
+    s.poly([(c - r * 0.42, t), (c + r * 0.42, t), (c + r * 0.8, m), (c, b), (c - r * 0.8, m)], fill=MIST, sw=W_MAIN)
+    s.poly([(c - r * 0.42, t), (c - r * 0.12, m), (c, b), (c - r * 0.8, m)], fill=PALE, sw=3)
+    s.poly([(c + r * 0.42, t), (c + r * 0.12, m), (c, b), (c + r * 0.8, m)], fill=RAIN, sw=3)
+    s.line(c - r * 0.8, m, c + r * 0.8, m, stroke=INK, sw=3)
+
+
+def icon_spade(s, c, r):
+    # an upside-down heart with a stem
+    with s.group("rotate(180 %s %s)" % (f(c), f(c - r * 0.05))):
+        heart(s, c, c - r * 0.05, r * 0.62, fill=LAVENDER)
+    s.path("M%s %s L%s %s L%s %s Z" % (f(c), f(c + r * 0.2), f(c + r * 0.3), f(c + r * 0.8), f(c - r * 0.3), f(c + r * 0.8)),
+           fill=LAVENDER, sw=3)
+
+
+ICONS = {"icon_coldrain": icon_coldrain, "icon_hotrain": icon_hotrain, "icon_heart": icon_heart,
+         "icon_clover": icon_clover, "icon_diamond": icon_diamond, "icon_spade": icon_spade}
+
+
+# ------------------------------------------------------------------- menu --
+def wood_strip(s, x, y, w, h):
+    s.rect(x, y + 6, w, h, rx=h / 2, fill=WOOD_SHADE, stroke=None)
+    s.rect(x, y, w, h, rx=h / 2, fill=s.lin([(0, LIGHT_WOOD), (1, WOOD)]), sw=W_MAIN)
+    s.line(x + h / 2, y + 12, x + w - h / 2, y + 12, stroke=CREAM, sw=3)
+    for gx in range(int(x + 70), int(x + w - 60), 150):
+        s.path("M%d %d q30 -6 60 0" % (gx, y + h - 22), stroke=WOOD_SHADE, sw=3)
+    # nails at the ends
+    s.circle(x + h / 2 - 14, y + h / 2, 5, fill=DARK_WOOD, stroke=None)
+    s.circle(x + w - h / 2 + 14, y + h / 2, 5, fill=DARK_WOOD, stroke=None)
+
+
+def menu_bar():
+    s = Svg(700, 140)
+    wood_strip(s, 6, 14, 688, 112)
+    return s
+
+
+def menu_tab():
+    s = Svg(130, 80)
+    s.path("M8 74 V30 Q8 8 30 8 H100 Q122 8 122 30 V74 Z", fill=LIGHT_WOOD, sw=W_MAIN)
+    s.path("M44 50 L65 30 L86 50", stroke=INK, sw=6)
+    return s
+
+
+def round_button(draw, base=PAPER, size=110):
+    s = Svg(size, size + 8)
+    c = size / 2
+    s.circle(c, c + 6, c - 6, fill=LIGHT_WOOD_SHADE, stroke=None)
+    s.circle(c, c, c - 6, fill=base, sw=W_MAIN)
+    s.circle(c, c, c - 16, fill=None, stroke=CREAM_SHADE, sw=3)
+    draw(s, c)
+    return s
+
+
+def btn_info(s, c):
+    s.circle(c, c, 30, fill=RAIN, sw=W_MAIN)
+    s.circle(c, c - 14, 5, fill=PAPER, stroke=None)
+    s.rect(c - 5, c - 4, 10, 24, rx=5, fill=PAPER, stroke=None)
+
+
+def btn_shop(s, c):
+    s.path("M%s %s H%s L%s %s H%s Z" % (f(c - 30), f(c - 10), f(c + 30), f(c + 26), f(c + 30), f(c - 26)), fill=BLUSH, sw=W_MAIN)
+    s.path("M%s %s q0 -24 %s -24 q%s 0 %s 24" % (f(c - 14), f(c - 10), f(14), f(14), f(14)), stroke=INK, sw=W_MAIN)
+    heart(s, c, c + 10, 9, fill=PAPER, sw=3)
+
+
+def btn_option(s, c):
+    teeth = []
+    for k in range(16):
+        a = k * math.pi / 8
+        rr = 32 if k % 2 == 0 else 24
+        teeth.append((c + rr * math.cos(a), c + rr * math.sin(a)))
+    s.poly(teeth, fill=LIGHT_WOOD, sw=W_MAIN)
+    s.circle(c, c, 12, fill=PAPER, sw=W_DETAIL)
+
+
+def btn_view(s, c):
+    # two curved arrows: turn around
+    s.path("M%s %s A26 26 0 0 1 %s %s" % (f(c - 26), f(c), f(c + 22), f(c - 14)), stroke=DEEP, sw=7)
+    s.path("M%s %s l4 -16 12 12 z" % (f(c + 14), f(c - 8)), fill=DEEP, sw=3)
+    s.path("M%s %s A26 26 0 0 1 %s %s" % (f(c + 26), f(c), f(c - 22), f(c + 14)), stroke=BLUSH, sw=7)
+    s.path("M%s %s l-4 16 -12 -12 z" % (f(c - 14), f(c + 8)), fill=BLUSH, sw=3)
+
+
+def btn_home(s, c):
+    s.poly([(c - 32, c - 2), (c, c - 30), (c + 32, c - 2)], fill=WOOD, sw=W_MAIN)
+    s.rect(c - 24, c - 6, 48, 36, rx=6, fill=CREAM, sw=W_MAIN)
+    s.rect(c - 8, c + 8, 16, 22, rx=4, fill=WOOD, sw=W_DETAIL)
+    s.circle(c + 15, c + 5, 5, fill=GLOW, sw=2.5)
+
+
+def currency_panel():
+    """Three rows: icon socket on the left, number field on the right."""
+    s = Svg(340, 220)
+    s.rect(6, 10, 328, 204, rx=28, fill=LIGHT_WOOD_SHADE, stroke=None)
+    s.rect(6, 6, 328, 200, rx=28, fill=CREAM, sw=W_MAIN)
+    for i in range(3):
+        y = 22 + i * 62
+        s.circle(50, y + 27, 25, fill=PAPER, sw=W_DETAIL)
+        s.rect(88, y + 6, 230, 42, rx=21, fill=PAPER, sw=W_DETAIL)
+    return s
+
+
+def icon(name):
+    s = Svg(60, 60)
+    ICONS[name](s, 30, 26)
+    return s
+
+
+# ----------------------------------------------------------------- notices --
+def paper_note(s, x, y, w, h, pin=True):
+    s.rect(x + 4, y + 8, w, h, rx=min(30, h / 2), fill=CREAM_SHADE, stroke=None)
+    s.rect(x, y, w, h, rx=min(30, h / 2), fill=PAPER, sw=W_MAIN)
+    s.rect(x + 10, y + 10, w - 20, h - 20, rx=min(22, h / 2 - 10), fill=None, stroke=CREAM_SHADE, sw=3)
+    if pin:
+        drop_shape(s, x + 44, y + h / 2 + 6, 12, RAIN, sw=3)
+
+
+def toast(w, h, text=None, size=32, font="sans"):
+    s = Svg(w, h)
+    paper_note(s, 4, 4, w - 12, h - 16)
+    if text:
+        words(s, text, (w + 40) / 2, h / 2 + size * 0.3, size, font)
+    return s
+
+
+def long_absence(lines):
+    """Long-absence notice with its words; the close mark sits top right."""
+    W, H = 620, 500
+    s = Svg(W, H)
+    s.rect(10, 18, W - 20, H - 26, rx=34, fill=CREAM_SHADE, stroke=None)
+    s.rect(6, 6, W - 20, H - 26, rx=34, fill=PAPER, sw=W_MAIN)
+    s.rect(20, 20, W - 48, H - 54, rx=24, fill=None, stroke=CREAM_SHADE, sw=3)
+    # a little overflowing rain barrel at the top
+    bx, by = 300, 66
+    for dx in (-44, 44):
+        drop_shape(s, bx + dx, by + 40, 8, RAIN, sw=3)
+    s.rect(bx - 30, by - 10, 60, 52, rx=12, fill=WOOD, sw=W_MAIN)
+    s.line(bx - 30, by + 6, bx + 30, by + 6, stroke=DARK_WOOD, sw=3)
+    s.line(bx - 30, by + 26, bx + 30, by + 26, stroke=DARK_WOOD, sw=3)
+    s.path("M%d %d q-10 -14 6 -18 q20 -6 30 6 q16 -10 24 8" % (bx - 32, by - 8), fill=RAIN, sw=W_DETAIL)
+    # close mark
+    s.circle(W - 58, 48, 24, fill=BLUSH, sw=W_MAIN)
+    s.path("M%d %d l18 18 M%d %d l-18 18" % (W - 67, 39, W - 49, 39), stroke=PAPER, sw=5)
+    title, body, closing = lines
+    words(s, title, 300, 168, 42, "serif-bold", DEEP)
+    # one size for every line, the largest that keeps the widest line inside the frame
+    size = 28
+    while size > 20 and max(textpath.measure(ln, "sans", size) for ln in body) > 520:
+        size -= 1
+    y = 222
+    for ln in body:
+        words(s, ln, 300, y, size)
+        y += 42
+    csize = 28
+    while csize > 20 and textpath.measure(closing, "serif", csize) > 520:
+        csize -= 1
+    words(s, closing, 300, y + 16, csize, "serif", WOOD)
+    return s
+
+
+# -------------------------------------------------------------------- talk --
+def talk_button():
+    s = Svg(180, 120)
+    s.path("M14 50 Q14 14 56 14 H118 Q150 14 150 50 Q150 84 118 84 H64 L40 106 L44 84 Q14 82 14 50 Z",
+           fill=PAPER, sw=W_MAIN)
+    for x in (56, 82, 108):
+        s.circle(x, 50, 7, fill=RAIN, stroke=None)
+    # counter badge
+    s.circle(148, 26, 24, fill=BLUSH, sw=W_MAIN)
+    return s
+
+
+def talk_balloon():
+    W, H = 690, 330
+    s = Svg(W, H)
+    body = "M40 8 H650 Q684 8 684 42 V252 Q684 284 650 284 H386 L345 322 L318 284 H40 Q6 284 6 252 V42 Q6 8 40 8 Z"
+    s.path(body, fill=PAPER, sw=W_MAIN)
+    s.path("M30 40 Q30 28 42 28", stroke=CREAM_SHADE, sw=4)
+    for x in (36, 654):
+        drop_shape(s, x, 266, 6, MIST, sw=2.5)
+    return s
+
+
+def close_button():
+    s = Svg(76, 80)
+    s.circle(38, 42, 32, fill=BLUSH_SHADE, stroke=None)
+    s.circle(38, 38, 32, fill=BLUSH, sw=W_MAIN)
+    s.path("M26 26 L50 50 M50 26 L26 50", stroke=PAPER, sw=7)
+    return s
+
+
+def question_back():
+    s = Svg(690, 170)
+    s.rect(10, 16, 670, 148, rx=34, fill=LIGHT_WOOD_SHADE, stroke=None)
+    s.rect(6, 8, 670, 148, rx=34, fill=CREAM, sw=W_MAIN)
+    return s
+
+
+def answer_button(col, shade):
+    s = Svg(320, 104)
+    s.rect(6, 14, 308, 84, rx=42, fill=shade, stroke=None)
+    s.rect(6, 6, 308, 84, rx=42, fill=col, sw=W_MAIN)
+    s.rect(20, 16, 280, 64, rx=32, fill=PAPER, stroke=None)
+    return s
+
+
+def levelup():
+    W, H = 710, 210
+    s = Svg(W, H)
+    # ribbon tails
+    for side in (-1, 1):
+        x = W / 2 + side * 300
+        s.path("M%s 96 L%s 96 L%s 126 L%s 156 L%s 156 Z" % (f(x), f(x + side * 50), f(x + side * 34), f(x + side * 50), f(x)),
+               fill=BLUSH_SHADE, sw=W_MAIN)
+    s.path("M40 66 Q355 44 670 66 L670 162 Q355 140 40 162 Z", fill=BLUSH, sw=W_MAIN)
+    s.path("M56 80 Q355 60 654 80", stroke=PAPER, sw=3)
+    s.path("M56 150 Q355 130 654 150", stroke=PAPER, sw=3)
+    # hearts above
+    heart(s, 355, 34, 24)
+    heart(s, 305, 44, 11, fill=GLOW, sw=3)
+    heart(s, 405, 44, 11, fill=GLOW, sw=3)
+    return s
+
+
+def quit_balloon(sleepy):
+    W, H = 690, 290
+    s = Svg(W, H)
+    fill = PAPER if not sleepy else MIST
+    s.path("M40 52 H650 Q684 52 684 86 V218 Q684 250 650 250 H386 L345 284 L318 250 H40 Q6 250 6 218 V86 Q6 52 40 52 Z",
+           fill=fill, sw=W_MAIN)
+    if sleepy:
+        # moon and "z z" sit on the top edge, clear of the text lines inside
+        s.circle(630, 40, 28, fill=GLOW, sw=W_MAIN)
+        s.circle(620, 32, 6, fill=GLOW_SHADE, stroke=None)
+        s.circle(640, 50, 4, fill=GLOW_SHADE, stroke=None)
+        words(s, "z", 560, 56, 44, "sans-bold", DEEP)
+        words(s, "z", 524, 34, 32, "sans-bold", DEEP)
+    else:
+        drop_shape(s, 632, 58, 16, RAIN, sw=W_DETAIL)
+    return s
+
+
+def talk_item():
+    s = Svg(130, 138)
+    s.circle(65, 71, 58, fill=LIGHT_WOOD_SHADE, stroke=None)
+    s.circle(65, 65, 58, fill=CREAM, sw=W_MAIN)
+    # a cup of cocoa with a heart of steam
+    s.path("M34 58 H88 V84 Q88 104 68 104 H54 Q34 104 34 84 Z", fill=BLUSH, sw=W_MAIN)
+    s.path("M88 66 Q104 66 104 80 Q104 94 88 92", stroke=INK, sw=W_MAIN)
+    s.ellipse(61, 58, 27, 6, fill=WOOD, sw=W_DETAIL)
+    heart(s, 61, 34, 11, fill=GLOW, sw=3)
+    words(s, "×2", 96, 124, 28, "sans-bold", DEEP)
+    return s
+
+
+# ------------------------------------------------------------------ effect --
+def raindrop():
+    s = Svg(60, 60)
+    drop_shape(s, 30, 36, 17, s.lin([(0, MIST), (1, RAIN)]))
+    s.path("M20 34 q0 9 8 12", stroke=PALE, sw=4)
+    s.circle(24, 27, 3, fill=PAPER, stroke=None)
+    return s
+
+
+def dish():
+    """A clean plate with a six-armed sparkle: reads as a washed dish and as a caught flake."""
+    s = Svg(60, 60)
+    s.ellipse(30, 42, 24, 10, fill=PAPER, sw=W_DETAIL)
+    s.ellipse(30, 41, 13, 5, fill=None, stroke=MIST, sw=3)
+    cx, cy = 30, 20
+    for k in range(3):
+        a = k * math.pi / 3
+        dx, dy = 14 * math.cos(a), 14 * math.sin(a)
+        s.line(cx - dx, cy - dy, cx + dx, cy + dy, stroke=RAIN, sw=4)
+    for k in range(6):
+        a = k * math.pi / 3
+        s.circle(cx + 14 * math.cos(a), cy + 14 * math.sin(a), 3, fill=PALE, stroke=DEEP, sw=2.5)
+    s.circle(cx, cy, 4, fill=PAPER, stroke=DEEP, sw=2.5)
+    return s
+
+
+ABSENCE_EN = ("Welcome back!",
+              ["You were away for more than a week,",
+               "and the rain that fell meanwhile",
+               "overflowed the barrel:",
+               "it could not be collected."],
+              "New drops are already waiting for you.")
+ABSENCE_RU = ("С возвращением!",
+              ["Вас не было больше недели,",
+               "и дождевая вода за это время",
+               "перелилась через край:",
+               "собрать её не удалось."],
+              "Новые капли уже ждут вас.")
+
+
+def build(out):
+    menu_bar().save(out + "/UI/Menu/menu_bar.svg")
+    menu_tab().save(out + "/UI/Menu/menu_tab.svg")
+    for name, draw in (("btn_info", btn_info), ("btn_shop", btn_shop), ("btn_option", btn_option),
+                       ("btn_view", btn_view), ("btn_home", btn_home)):
+        round_button(draw).save("%s/UI/Menu/%s.svg" % (out, name))
+    currency_panel().save(out + "/UI/Menu/currency_panel.svg")
+    for name in ICONS:
+        icon(name).save("%s/UI/Menu/%s.svg" % (out, name))
+    toast(620, 130).save(out + "/UI/Notice/toast.svg")
+    toast(440, 110).save(out + "/UI/Notice/toast_small.svg")
+    toast(620, 130, "Not enough cold rain water.").save(out + "/UI/Notice/toast_cold.svg")
+    toast(620, 130, "Не хватает дождевой воды.").save(out + "/UI/Notice/toast_cold_ru.svg")
+    toast(620, 130, "Not enough hot rain water.").save(out + "/UI/Notice/toast_hot.svg")
+    toast(620, 130, "Не хватает горячей воды.").save(out + "/UI/Notice/toast_hot_ru.svg")
+    long_absence(ABSENCE_EN).save(out + "/UI/Notice/longabsence.svg")
+    long_absence(ABSENCE_RU).save(out + "/UI/Notice/longabsence_ru.svg")
+    talk_button().save(out + "/UI/Talk/talk_button.svg")
+    talk_balloon().save(out + "/UI/Talk/talk_balloon.svg")
+    close_button().save(out + "/UI/Talk/balloon_close.svg")
+    question_back().save(out + "/UI/Talk/question_back.svg")
+    answer_button(RAIN, DEEP).save(out + "/UI/Talk/answer1.svg")
+    answer_button(BLUSH, BLUSH_SHADE).save(out + "/UI/Talk/answer2.svg")
+    levelup().save(out + "/UI/Talk/levelup.svg")
+    quit_balloon(False).save(out + "/UI/Talk/quit_balloon.svg")
+    quit_balloon(True).save(out + "/UI/Talk/quit_balloon_sleep.svg")
+    talk_item().save(out + "/UI/Talk/talk_item.svg")
+    raindrop().save(out + "/UI/Effect/raindrop.svg")
+    dish().save(out + "/UI/Effect/dish.svg")
+
+
+if __name__ == "__main__":
+    import sys
+    build(sys.argv[1] if len(sys.argv) > 1 else "resources")
