@@ -1,0 +1,148 @@
+"""Writes docs/art-inventory.md: every picture made by this folder's scripts
+with its size, frame count and use, and the room layouts of layout.py."""
+import os, re, sys
+import layout
+
+USE = {
+    "UI/Roomup/back_book(210x150)": "bookcase, levels 0-15 (0: loose books under the box; 1-4 planks on bricks; 5+ a real case that fills and gets dressed; 15 complete)",
+    "UI/Roomup/head_bed(400x260)": "bed, levels 0-5 (0: bare mattress under the box)",
+    "UI/Roomup/back_desk(240x240)": "desk, levels 0-6 (0: an upturned crate under the box)",
+    "UI/Roomup/head_shelf(230x230)": "cabinet, levels 0-6 (0: an empty crate under the box)",
+    "UI/Roomup/rug(300x110)": "upper-room rug (both rug images), levels 0-3",
+    "UI/Roomdown/head_window(280x210)": "window (front view), levels 0-8 (0: grimy taped frame); the pane is transparent, the outside shows through",
+    "UI/Roomdown/back_window(220x220)": "second window (back view), levels 0-8, same steps as the front window",
+    "UI/Roomdown/head_flowerseed(100x170)": "flower pot and flower, stages 0-10 (0: soil only); serves the flower and the pot list",
+    "UI/Roomdown/back_ice(190x230)": "icebox, levels 0-4 (0: a picnic cool box under the box)",
+    "UI/Roomdown/light(150x130)": "hanging lamp, levels 0-4 (0: bare bulb); the frame's top edge is the ceiling",
+    "UI/Roomdown/back_shelf(240x130)": "kitchen wall shelf, levels 0-4 (0: a bare plank)",
+    "UI/Roomdown/back_gasrange(210x200)": "gas range, levels 0-5 (0: a camping burner on a crate under the box)",
+    "UI/Roomdown/head_carpet(230x200)": "mat 1 (front view), levels 0-4 (0: a worn doormat)",
+    "UI/Roomdown/back_carpet(200x80)": "mat 2 (kitchen runner), levels 0-4 (0: a rag)",
+    "UI/Roomdown/head_tvdown(350x150)": "drawer / TV stand, levels 0-4 (0: a crate with a radio under the box)",
+    "UI/Roomup/ladder(220x300)": "floor hatch: frame 0 shut (the ladder box stands on it), frame 1 open with the ladder (usable)",
+    "UI/Roomdown/ladder": "ladder leaning up through the ceiling hatch",
+    "UI/Roomup/night01": "night overlay of the upper room (glow at the lantern)",
+    "UI/Roomdown/night01": "night overlay of the lower room, first night look (glow at the lamp)",
+    "UI/Roomdown/night02": "second night look: the light switch is on",
+    "UI/Roomup/head_window": "round gable window frame (front view)",
+    "UI/Roomup/back_window": "arched dormer window frame (back view)",
+    "UI/Roomdown/door": "front door",
+    "UI/Roomdown/umbrella": "umbrella in its stand, shown by the door once the door box is cleared",
+    "UI/Roomdown/box_seed": "seed box on the flower pot",
+    "UI/Load/leaving": "backdrop shown over a room while it is being left",
+    "UI/Load/blocker": "scene-transition blocker (tag \"scene\"): 1440 wide so that at x = 300 it still covers the canvas; the rooms park it at x = -4000",
+    "UI/Menu/menu_bar": "wooden menu bar; room for five 110 px round buttons at x = -260, -130, 0, 130, 260 (relative to the bar)",
+    "UI/Menu/menu_tab": "pull tab that slides the menu bar (showButtons)",
+    "UI/Menu/btn_info": "information button", "UI/Menu/btn_shop": "shop button", "UI/Menu/btn_option": "options button",
+    "UI/Menu/btn_view": "view toggle", "UI/Menu/btn_home": "go-home button on outings",
+    "UI/Menu/currency_panel": "currency panel: icon sockets at (-120, 62/0/-62), number fields centred at (33, 62/0/-62), 230 x 42 each (relative to the panel)",
+    "UI/Menu/icon_coldrain": "cold rain", "UI/Menu/icon_hotrain": "hot rain", "UI/Menu/icon_heart": "hearts",
+    "UI/Menu/icon_clover": "clovers (park)", "UI/Menu/icon_diamond": "diamonds (city)", "UI/Menu/icon_spade": "spades (note supplies)",
+    "UI/Notice/toast": "toast frame with one text line (text box about 500 x 60, centred 20 px right of the middle)",
+    "UI/Notice/toast_small": "small toast frame with one text line",
+    "UI/Notice/toast_cold": "shop notice \"Not enough cold rain water.\" (words in the picture)",
+    "UI/Notice/toast_cold_ru": "its Russian picture", "UI/Notice/toast_hot": "shop notice \"Not enough hot rain water.\"",
+    "UI/Notice/toast_hot_ru": "its Russian picture",
+    "UI/Notice/longabsence": "long-absence notice with its words; the close mark is the circle at the top right (centre (252, 202) relative to the picture)",
+    "UI/Notice/longabsence_ru": "Russian overlay: the same notice in Russian, opaque, the same size, so it covers the English one",
+    "UI/Talk/talk_button": "talk button; the badge circle for the talk count is centred at (58, 34) relative to the button",
+    "UI/Talk/talk_balloon": "talk balloon; text box 620 x 240 centred at (0, 19) relative to the balloon; tail at the bottom centre",
+    "UI/Talk/balloon_close": "close button of the balloon (top right corner of the balloon)",
+    "UI/Talk/question_back": "backdrop behind the two answer buttons",
+    "UI/Talk/answer1": "answer button 1 (label box 280 x 64)", "UI/Talk/answer2": "answer button 2",
+    "UI/Talk/levelup": "level-up banner; text line centred at (0, -10) relative to the banner, 620 px wide",
+    "UI/Talk/quit_balloon": "quit balloon; two text lines centred at (0, -6), 640 x 170",
+    "UI/Talk/quit_balloon_sleep": "second quit image while the character sleeps (moon and z z on the top edge); same text box",
+    "UI/Talk/talk_item": "talk-item button (double love points)",
+    "UI/Effect/raindrop": "rain-gained effect, image 0",
+    "UI/Effect/dish": "rain-gained effect, image 1 (washed dish, caught snowflake)",
+}
+
+
+def kind(path):
+    base = os.path.basename(path)
+    if "_wall0" in base:
+        return "wall, level %s (front view = head, back view = back)" % base[-1]
+    if base.startswith("box_"):
+        return "closed cardboard box with a pictogram of what is inside"
+    if "_outside_night" in base:
+        return "outside seen through the window, night"
+    if "_outside" in base:
+        return "outside seen through the window, day"
+    if "_rain(" in base:
+        return "rain falling outside the window, 3-frame loop"
+    if "_beams" in base:
+        return "ceiling and beams layer (transparent elsewhere)"
+    if base == "floor":
+        return "floor boards"
+    return ""
+
+
+def main(res, out):
+    rows = []
+    for folder in ("Roomup", "Roomdown", "Load", "Menu", "Talk", "Notice", "Effect"):
+        d = os.path.join(res, "UI", folder)
+        for fn in sorted(os.listdir(d)):
+            if not fn.endswith(".svg"):
+                continue
+            p = "UI/%s/%s" % (folder, fn[:-4])
+            txt = open(os.path.join(d, fn)).read()
+            m = re.search(r'width="(\d+)" height="(\d+)"', txt)
+            W, H = int(m.group(1)), int(m.group(2))
+            fm = re.search(r"\((\d+)x(\d+)\)$", p)
+            frames = W // int(fm.group(1)) if fm else 1
+            size = "%sx%s" % (fm.group(1), fm.group(2)) if fm else "%dx%d" % (W, H)
+            rows.append((p, size, frames, USE.get(p) or kind(p)))
+    L = []
+    L.append("# Art inventory: rooms and home interface\n")
+    L.append("Made by the scripts in `tools/art/rooms/` (run `/usr/bin/python3 tools/art/rooms/build.py`; "
+             "they rewrite every file below and this page). Positions are game coordinates: reference "
+             "pixels, origin at the canvas centre, y up, of the picture's (frame's) centre.\n")
+    L.append("## Two views per room\n")
+    L.append("Each room has a front view (pictures named `head_...`) and a back view (`back_...`), "
+             "swapped by the view toggle; the character turns with it. Upper room: front = gable wall with the "
+             "round window, bed, cabinet, rug; back = arched window, desk, bookcase, floor hatch with the ladder. "
+             "Lower room: front = window, drawer/TV stand, flower pot, mat 1, door; back = arched window, wall shelf, "
+             "icebox, gas range, mat 2, ladder up. The lamp (lower room) and the lantern (upper room, drawn in the "
+             "beams) hang at the top centre in both views, where the single night overlay has its warm glow.\n")
+    L.append("Draw order, back to front, as in the tables below: wall, outside, rain, window, (shelf), floor, "
+             "(lower ladder), beams, furniture, boxes, character, night overlay, interface. The outside and rain pictures sit exactly behind the "
+             "window's pane; at night show `..._outside_night` instead of `..._outside`.\n")
+    L.append("Furniture frames share one base line: the feet of standing furniture are at game y = -310 "
+             "(the wall meets the floor at y = -260, the floor reaches the bottom edge); the character "
+             "(360 x 560 frame, figure about 300 x 520) stands at about (0, -210) with his feet near y = -480.\n")
+    L.append("Wall levels: `head_wall00`-`head_wall03` and `back_wall00`-`back_wall03` in both rooms "
+             "(0 bare planks, 1 plain paint, 2 striped paper, 3 flowered paper over wainscot). In the lower room "
+             "wall layer 1 is `back_wall0N` and layer 2 `head_wall0N`, as the room loads them.\n")
+    L.append("Top levels assumed by the sheets (frame count - 1): book 15, bed 5, desk 6, cabinet 6, rug 3, "
+             "window 8, flower 10, icebox 4, lamp 4, shelf 4, gas range 5, mats 4, drawer 4, wall 3. The price "
+             "tables must not go higher.\n")
+    for name, title in (("up_head", "Upper room, front view"), ("up_back", "Upper room, back view"),
+                        ("down_head", "Lower room, front view"), ("down_back", "Lower room, back view")):
+        L.append("## %s\n" % title)
+        L.append("| picture | x | y | what |\n|---|---|---|---|")
+        for pic, key, x, y, what in layout.VIEWS[name]:
+            L.append("| `%s` | %d | %d | %s |" % (pic.replace("{wall}", "N"), x, y, what))
+        L.append("| `%s` | 0 | 0 | night overlay |\n" % layout.NIGHT[name.split("_")[0]])
+    L.append("## Interface positions (suggested)\n")
+    L.append("| picture | x | y |\n|---|---|---|")
+    for p, x, y in (("UI/Menu/menu_bar", 0, -580), ("UI/Menu/menu_tab", 0, -480), ("UI/Menu/currency_panel", -180, 530),
+                    ("UI/Talk/talk_button", 250, -400), ("UI/Talk/talk_balloon", 0, 260), ("UI/Talk/balloon_close", 300, 400),
+                    ("UI/Talk/question_back", 0, 20), ("UI/Talk/answer1", -170, 20), ("UI/Talk/answer2", 170, 20),
+                    ("UI/Talk/levelup", 0, 380), ("UI/Talk/quit_balloon", 0, 260), ("UI/Talk/talk_item", -280, -400),
+                    ("UI/Notice/toast", 0, 120), ("UI/Notice/longabsence", 0, 60), ("UI/Load/leaving", 0, 0),
+                    ("UI/Load/blocker", 300, 0)):
+        L.append("| `%s` | %d | %d |" % (p, x, y))
+    L.append("\n## Every picture\n")
+    L.append("| path | frame size | frames | use |\n|---|---|---|---|")
+    for p, size, frames, use in rows:
+        L.append("| `%s` | %s | %d | %s |" % (p, size, frames, use))
+    L.append("\n## Tones added to the palette\n")
+    L.append("Listed in docs/art.md: `wood-shade` #8A5632, `wood-light-shade` #B88A5C, `cream-shade` #E2CCA8, "
+             "`blush-shade` #CC6E74, `rain-deep-shade` #3E5A85, `lamp-shade` #DDA83E, `mist-shade` #9FBCDB.\n")
+    with open(out, "w") as fh:
+        fh.write("\n".join(L) + "\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "resources", sys.argv[2] if len(sys.argv) > 2 else "docs/art-inventory.md")
