@@ -62,7 +62,7 @@ def stroke_attrs(color="ink", width=4):
 
 def shape(d, fill=None, stroke="ink", width=4, opacity=None, extra=""):
     """A path with fill and a round-joined ink outline."""
-    a = ['<path d="%s"' % d, 'fill="%s"' % (P[fill] if fill else "none")]
+    a = ['<path d="%s"' % d, 'fill="%s"' % (P.get(fill, fill) if fill else "none")]
     if stroke:
         a.append(stroke_attrs(stroke, width))
     if opacity is not None:
@@ -78,7 +78,7 @@ def line(d, color="ink", width=3, opacity=None):
 
 def ellipse(cx, cy, rx, ry, fill=None, stroke="ink", width=4, opacity=None, extra=""):
     a = ['<ellipse cx="%s" cy="%s" rx="%s" ry="%s"' % (n(cx), n(cy), n(rx), n(ry)),
-         'fill="%s"' % (P[fill] if fill else "none")]
+         'fill="%s"' % (P.get(fill, fill) if fill else "none")]
     if stroke:
         a.append(stroke_attrs(stroke, width))
     if opacity is not None:
@@ -92,7 +92,7 @@ def rect(x, y, w, h, fill, r=0, stroke=None, width=4, opacity=None, extra=""):
     a = ['<rect x="%s" y="%s" width="%s" height="%s"' % (n(x), n(y), n(w), n(h))]
     if r:
         a.append('rx="%s"' % n(r))
-    a.append('fill="%s"' % (P[fill] if fill in P else fill))
+    a.append('fill="%s"' % P.get(fill, fill))
     if stroke:
         a.append(stroke_attrs(stroke, width))
     if opacity is not None:
