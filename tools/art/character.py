@@ -78,9 +78,9 @@ ARMS = {
     "book": {"L": ([(131, 280), (112, 346), (148, 352)], "paw", "mid"),
              "R": ([(229, 280), (248, 346), (212, 352)], "paw", "mid")},
     "umbrella": {"L": ([(131, 280), (104, 336), (100, 390)], "paw", "mid"),
-                 "R": ([(229, 280), (262, 338), (226, 330)], "paw", "mid")},
+                 "R": ([(229, 280), (276, 334), (276, 284)], "paw", "mid")},
     "umbrella_swing": {"L": ([(131, 280), (110, 338), (118, 390)], "paw", "mid"),
-                       "R": ([(229, 280), (262, 338), (226, 330)], "paw", "mid")},
+                       "R": ([(229, 280), (276, 334), (276, 284)], "paw", "mid")},
 }
 
 LEGS = {
@@ -399,9 +399,10 @@ def floaters(pose):
     return out
 
 
-def figure(pose, behind=(), front=(), upper_front=()):
+def figure(pose, behind=(), front=(), upper_front=(), upper_behind=()):
     """One standing frame (360 x 560). behind/front: extra fragments drawn
-    before everything / after everything; upper_front moves with the body."""
+    before everything / after everything; upper_behind and upper_front move
+    with the body (props held in the hands)."""
     out = list(behind)
     if pose.ground == "shadow":
         out.append(ellipse(180, FEET_Y - 1, 96, 11, "ink", None, opacity=0.15))
@@ -412,7 +413,7 @@ def figure(pose, behind=(), front=(), upper_front=()):
     for side in ("L", "R"):
         layer, parts = arm(pose.arms, side)
         layers[layer] += parts
-    upper = layers["back"] + torso() + collar()
+    upper = list(upper_behind) + layers["back"] + torso() + collar()
     if pose.scarf:
         upper += scarf(pose.wind)
     upper += layers["mid"]
