@@ -52,20 +52,25 @@ void changeKeys(ll::SettingsStore& store, int count, std::int32_t& round) {
   for (int i = 0; i < count; ++i) store.setInt("key" + std::to_string(i * 3 % kKeys), round * 1000 + i);
 }
 
-// range(0): keys changed per save; range(1): 1 = every commit waits for the disk.
-void BM_SqliteSave(benchmark::State& state) {
-  TempDir dir;
-  const int changed = int(state.range(0));
-  ll::SqliteStoreBackend::Options options;
-  options.syncEveryCommit = state.range(1) != 0;
-  ll::SettingsStore store(std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db", options));
+// Fills the store, then times saves of state.range(0) changed keys.
+void measureSaves(benchmark::State& state, std::unique_ptr<ll::StoreBackend> backend) {
+  ll::SettingsStore store(std::move(backend));
   fill(store);
   if (!store.save()) state.SkipWithError(store.lastError().c_str());
+  const int changed = int(state.range(0));
   std::int32_t round = 0;
   for (auto _ : state) {
     changeKeys(store, changed, round);
     if (!store.save()) state.SkipWithError(store.lastError().c_str());
   }
+}
+
+// range(0): keys changed per save; range(1): 1 = every commit waits for the disk.
+void BM_SqliteSave(benchmark::State& state) {
+  TempDir dir;
+  ll::SqliteStoreBackend::Options options;
+  options.syncEveryCommit = state.range(1) != 0;
+  measureSaves(state, std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db", options));
   state.SetLabel(options.syncEveryCommit ? "sync every commit" : "sync every 30 s");
 }
 BENCHMARK(BM_SqliteSave)->Args({0, 0})->Args({1, 0})->Args({100, 0})->Args({1, 1})->Args({100, 1});
@@ -106,15 +111,7 @@ class WholeFileBackend final : public ll::StoreBackend {
 
 void BM_WholeFileSave(benchmark::State& state) {
   TempDir dir;
-  const int changed = int(state.range(0));
-  ll::SettingsStore store(std::make_unique<WholeFileBackend>(dir.path() / "save.txt"));
-  fill(store);
-  if (!store.save()) state.SkipWithError(store.lastError().c_str());
-  std::int32_t round = 0;
-  for (auto _ : state) {
-    changeKeys(store, changed, round);
-    if (!store.save()) state.SkipWithError(store.lastError().c_str());
-  }
+  measureSaves(state, std::make_unique<WholeFileBackend>(dir.path() / "save.txt"));
 }
 BENCHMARK(BM_WholeFileSave)->Arg(1)->Arg(100);
 
