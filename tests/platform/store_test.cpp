@@ -511,6 +511,30 @@ TEST(SqliteStore, ReadOnlyFolderWithNoSaveYetStartsEmptyAndSavesLater) {
   EXPECT_EQ(openSqlite(file)->getInt("first"), 1);
 }
 
+TEST(SqliteStore, DamagedFileThatCannotBeSetAsideIsNeverWritten) {
+  TempDir dir;
+  const fs::path file = dir / "save.db";
+  {
+    auto store = openSqlite(file);
+    store->setInt("lovelv", 9);
+    ASSERT_TRUE(store->save());
+  }
+  openSqlite(file);  // makes the good copy
+  writeBytes(file, "garbage where the save was");
+  WithoutPermissionOverride noRoot;
+  ::chmod(dir.path().c_str(), 0555);
+  if (!folderIsReallyReadOnly(dir.path())) GTEST_SKIP() << "cannot make a folder read-only here";
+
+  auto store = openSqlite(file);
+  EXPECT_TRUE(hasNoticeContaining(store->takeNotices(), "could not be set aside"));
+  EXPECT_EQ(store->getInt("lovelv"), 9) << "the last good copy is shown";
+  store->setInt("lovelv", 10);
+  EXPECT_FALSE(store->save());
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_FALSE(store->save()) << "this session must not write over a file it could not read";
+  EXPECT_EQ(readBytes(file), "garbage where the save was");
+}
+
 TEST(SqliteStore, ReadOnlyFileIsReadButNotWritten) {
   TempDir dir;
   const fs::path file = dir / "save.db";
