@@ -429,12 +429,12 @@ def figure(pose, behind=(), front=(), upper_front=(), upper_behind=()):
 
 
 def grass():
-    out = [ellipse(180, 544, 156, 15, "leaf", "ink", 3.5),
-           shape("M60,548 C120,556 240,556 300,548 C290,556 250,559 180,559 C110,559 70,556 60,548 Z",
+    out = [ellipse(180, 541, 156, 13, "leaf", "ink", 3.5),
+           shape("M64,546 C120,552 240,552 296,546 C286,551 250,553 180,553 C110,553 74,551 64,546 Z",
                  "leaf-dark", None)]
     for x, y in ((62, 540), (112, 534), (250, 533), (298, 541), (200, 552)):
         out.append(line("M%d,%d l-5,-11 M%d,%d l1,-14 M%d,%d l6,-10" % (x - 3, y, x, y, x + 3, y), "leaf-dark", 3))
-    for x, y in ((96, 548), (272, 548)):
+    for x, y in ((96, 545), (272, 545)):
         out.append(ellipse(x, y, 4, 4, "paper", "ink", 2.5))
     return out
 

@@ -3,7 +3,7 @@
 //
 //   contact_sheet <resources-dir> <out.png> [--only PREFIX]... [--cell PX]
 //                 [--cols N] [--full]
-//   contact_sheet --check <resources-dir> [--only PREFIX]...
+//   contact_sheet --check <resources-dir> [--only PREFIX]... [--edges]
 //
 // Fails (exit 1) when a picture does not load, draws nothing, uses an SVG
 // feature the renderer ignores, or is a sheet that is not a whole number of
@@ -38,6 +38,7 @@ struct Options {
     int cols = 8;
     bool full = false;
     bool check = false;
+    bool edges = false;
 };
 
 struct Picture {
@@ -111,6 +112,26 @@ bool drawsSomething(SDL_Surface* s) {
     return any;
 }
 
+// Frames (or whole pictures) that draw on their outermost pixels: for a
+// sprite that usually means something is cut off at the edge.
+std::vector<int> framesTouchingEdge(SDL_Surface* s, int frameW, int frames) {
+    std::vector<int> hits;
+    SDL_LockSurface(s);
+    auto opaque = [&](int x, int y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        return (row[x] >> 24) > 40;
+    };
+    for (int f = 0; f < frames; ++f) {
+        int x0 = f * frameW, x1 = std::min(s->w, x0 + frameW) - 1;
+        bool hit = false;
+        for (int x = x0; x <= x1 && !hit; ++x) hit = opaque(x, 0) || opaque(x, s->h - 1);
+        for (int y = 0; y < s->h && !hit; ++y) hit = opaque(x0, y) || opaque(x1, y);
+        if (hit) hits.push_back(f);
+    }
+    SDL_UnlockSurface(s);
+    return hits;
+}
+
 SurfacePtr loadSvg(const std::string& text, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (w <= 0) return toArgb(IMG_Load_RW(rw, 1));
@@ -120,7 +141,7 @@ SurfacePtr loadSvg(const std::string& text, int w, int h) {
 }
 
 // Loads and checks one picture at its natural size; returns an error or "".
-std::string inspect(Picture& pic, std::string& svgText) {
+std::string inspect(Picture& pic, std::string& svgText, bool edges) {
     SurfacePtr natural;
     if (pic.svg) {
         svgText = readFile(pic.file);
@@ -146,6 +167,15 @@ std::string inspect(Picture& pic, std::string& svgText) {
         }
         pic.frames = pic.width / fw;
         pic.frameW = fw;
+    }
+    if (edges) {
+        auto hits = framesTouchingEdge(natural.get(), pic.frames > 1 ? pic.frameW : pic.width, pic.frames);
+        if (!hits.empty()) {
+            std::string list;
+            for (int f : hits) list += (list.empty() ? "" : ",") + std::to_string(f);
+            std::printf("note: %s draws on its edge%s%s\n", pic.name.c_str(),
+                        pic.frames > 1 ? " in frames " : "", pic.frames > 1 ? list.c_str() : "");
+        }
     }
     return "";
 }
@@ -228,6 +258,8 @@ std::optional<Options> parse(int argc, char** argv) {
             (a == "--cell" ? o.cell : o.cols) = n;
         } else if (a == "--full") {
             o.full = true;
+        } else if (a == "--edges") {
+            o.edges = true;
         } else if (a == "--check") {
             o.check = true;
         } else if (!a.empty() && a[0] == '-') {
@@ -255,8 +287,9 @@ int main(int argc, char** argv) {
     auto parsed = parse(argc, argv);
     if (!parsed) {
         std::fprintf(stderr,
-                     "usage: contact_sheet <resources-dir> <out.png> [--only PREFIX]... [--cell PX] [--cols N] [--full]\n"
-                     "       contact_sheet --check <resources-dir> [--only PREFIX]...\n");
+                     "usage: contact_sheet <resources-dir> <out.png> [--only PREFIX]... [--cell PX] [--cols N] [--full] [--edges]\n"
+                     "       contact_sheet --check <resources-dir> [--only PREFIX]... [--edges]\n"
+                     "  --edges  also list pictures and sheet frames that draw on their outermost pixels\n");
         return 2;
     }
     Options opt = *parsed;
@@ -290,7 +323,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     std::vector<std::string> texts(pics.size());
     for (size_t i = 0; i < pics.size(); ++i) {
-        std::string err = inspect(pics[i], texts[i]);
+        std::string err = inspect(pics[i], texts[i], opt.edges);
         if (!err.empty()) {
             std::fprintf(stderr, "contact_sheet: %s %s\n", pics[i].file.c_str(), err.c_str());
             ++failures;
