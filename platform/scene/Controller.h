@@ -70,6 +70,8 @@ class Controller {
   GameObject* find(std::string_view path) const;
   GameObject* findWithTag(std::string_view tag) const;
   template <class T>
+  T* findController() const;  // in the scene, then the persistent objects
+  template <class T>
   T* findController(std::string_view tag) const {
     auto* o = findWithTag(tag);
     return o ? o->controllerInChildren<T>() : nullptr;

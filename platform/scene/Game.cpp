@@ -170,8 +170,9 @@ bool Game::runOperation(GameObject& from, std::string_view operation) {
 
 GameObject* Game::buttonAt(Vec2 pixel) const {
   return topmostAt(pixel, [](GameObject& o) {
-    return (o.button() && o.button()->interactable) || (o.slider() && o.slider()->interactable) ||
-           (o.input() && o.input()->interactable) || (o.draggable() && o.draggable()->enabled);
+    return o.blocksTouch() || (o.button() && o.button()->interactable) ||
+           (o.slider() && o.slider()->interactable) || (o.input() && o.input()->interactable) ||
+           (o.draggable() && o.draggable()->enabled);
   });
 }
 

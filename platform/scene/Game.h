@@ -86,6 +86,15 @@ class Game {
   GameObject* find(std::string_view path) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // The first controller of type T in the scene, then among the persistent objects.
+  template <class T>
+  T* findController() const {
+    for (const auto* list : {&sceneRoots_, &persistentRoots_})
+      for (const auto& r : *list)
+        if (!r->destroyed())
+          if (auto* c = r->template controllerInChildren<T>()) return c;
+    return nullptr;
+  }
 
   // The frame loop.
   void frame();
@@ -99,8 +108,9 @@ class Game {
   bool tap(GameObject& button);
   // Runs one operation ("TalkEvt.talkA") as a touch on `from` would.
   bool runOperation(GameObject& from, std::string_view operation);
-  // The topmost active, interactable button under a canvas pixel position
-  // (origin centre, y up), or null.
+  // The topmost active, interactable button (or slider, text field, draggable,
+  // or an object that blocks touches) under a canvas pixel position (origin
+  // centre, y up), or null. Tap it only if it is a button.
   GameObject* buttonAt(Vec2 pixel) const;
   template <class Pred>
   GameObject* topmostAt(Vec2 pixel, Pred pred) const;
@@ -162,6 +172,11 @@ GameObject* Game::topmostAt(Vec2 pixel, Pred pred) const {
   };
   for (GameObject* r : roots()) visit(*r);
   return hit;
+}
+
+template <class T>
+T* Controller::findController() const {
+  return game().findController<T>();
 }
 
 }  // namespace ll

@@ -9,6 +9,15 @@ namespace ll {
 
 GameObject::GameObject(std::string name, Game* game) : name_(std::move(name)), game_(game) {}
 
+ObjectRef::ObjectRef(GameObject* o) {
+  if (o) w_ = o->self_;
+}
+
+GameObject* ObjectRef::get() const {
+  auto s = w_.lock();
+  return s && !(*s)->destroyed() ? *s : nullptr;
+}
+
 GameObject::~GameObject() {
   for (auto& c : controllers_)
     if (game_) game_->unregisterController(*c);

@@ -19,7 +19,21 @@ namespace ll {
 
 class Controller;
 class Game;
-class Scene;
+class GameObject;
+
+// A reference that becomes empty when its object is destroyed: for objects
+// of another scene, which a scene change takes away.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(GameObject* o);  // NOLINT: converts like a pointer
+  GameObject* get() const;
+  GameObject* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  std::weak_ptr<GameObject*> w_;
+};
 
 class GameObject {
  public:
@@ -110,6 +124,10 @@ class GameObject {
   // Destroyed at the end of the frame, with its children and their sequences.
   void destroy();
   bool destroyed() const { return destroyed_; }
+  // An object without a button that still stops touches reaching what lies
+  // beneath it (a dimmed backdrop, a notice).
+  bool blocksTouch() const { return blocksTouch_; }
+  void setBlocksTouch(bool b) { blocksTouch_ = b; }
   int sortOrder() const { return sortOrder_; }
   void setSortOrder(int s) { sortOrder_ = s; }
   bool persistent() const { return persistent_; }
@@ -120,11 +138,14 @@ class GameObject {
   void markDestroyedRecursive();
 
  private:
+  friend class ObjectRef;
   std::string name_, tag_;
   Game* game_;
+  std::shared_ptr<GameObject*> self_ = std::make_shared<GameObject*>(this);
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   int sortOrder_ = 0;
+  bool blocksTouch_ = false;
   bool active_ = true, destroyed_ = false, persistent_ = false, mirrored_ = false;
   Vec2 localPos_, localScale_{1, 1}, size_;
   std::unique_ptr<Image> image_;

@@ -291,7 +291,8 @@ namespace {
 const std::set<std::string>& objectKeys() {
   static const std::set<std::string> keys = {
       "name", "tag", "active", "pos", "size", "scale", "mirror", "sortOrder", "persistent", "image", "text",
-      "button", "slider", "input", "animator", "audio", "draggable", "controllers", "children", "comment"};
+      "button", "slider", "input", "animator", "audio", "draggable", "blocksTouch", "controllers", "children",
+      "comment"};
   return keys;
 }
 
@@ -429,6 +430,7 @@ void buildObject(SceneLoader::Context& ctx, const json& j, GameObject& o) {
     as.playOnStart = a.value("playOnStart", false);
   }
   if (j.value("draggable", false)) o.addDraggable();
+  o.setBlocksTouch(j.value("blocksTouch", false));
 
   if (j.contains("controllers")) {
     for (const auto& c : j["controllers"]) {
@@ -588,6 +590,12 @@ void SceneLoader::activate(Built built, std::vector<std::unique_ptr<GameObject>>
   };
   for (auto* r : order)
     if (!r->destroyed()) wake(*r);
+  std::function<void(GameObject&)> autoplay = [&](GameObject& o) {
+    if (o.audio() && o.audio()->playOnStart && o.activeInHierarchy()) o.audio()->play(o);
+    for (size_t i = 0; i < o.children().size(); ++i) autoplay(*o.children()[i]);
+  };
+  for (auto* r : order)
+    if (!r->destroyed()) autoplay(*r);
 }
 
 }  // namespace ll

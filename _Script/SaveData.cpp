@@ -1,0 +1,28 @@
+#include "_Script/SaveData.h"
+
+#include "platform/random/Random.h"
+#include "platform/store/SettingsStore.h"
+
+namespace ll {
+
+void ensureSaveInitialised(SettingsStore& store, Random& random) {
+  if (store.getInt("first") != 0) return;
+  store.setInt("putrug", 1);
+  std::string code;
+  for (int i = 0; i < 16; ++i) code += "0123456789abcdef"[random.range(0, 16)];
+  store.setString("code", code);
+  for (const char* box : {"bookbox", "deskbox", "bedbox", "cabinetbox", "drawerbox", "iceboxbox", "gasrangebox"})
+    store.setInt(box, 10);
+  store.setInt("seedbox", -10);
+  store.setInt("first", 1);
+  store.save();
+}
+
+namespace currency {
+std::string key(const SettingsStore& store, const char* suffix) { return store.getString("code", "") + suffix; }
+int get(const SettingsStore& store, const char* suffix) { return store.getInt(key(store, suffix), 0); }
+void set(SettingsStore& store, const char* suffix, int value) { store.setInt(key(store, suffix), value); }
+void add(SettingsStore& store, const char* suffix, int amount) { set(store, suffix, get(store, suffix) + amount); }
+}  // namespace currency
+
+}  // namespace ll

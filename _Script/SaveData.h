@@ -1,0 +1,30 @@
+#pragma once
+// The save code and the currency keys built on it.
+#include <string>
+
+namespace ll {
+
+class SettingsStore;
+class Random;
+
+// The first-run set-up of the save: the save code (16 lowercase hex digits
+// under "code"), the rug and the furniture boxes. Does nothing once "first"
+// is set, so every controller that is about to touch a currency can call it
+// first and nothing is ever paid to a key without the code.
+void ensureSaveInitialised(SettingsStore& store, Random& random);
+
+// Currency keys: the save code followed by the currency's suffix.
+namespace currency {
+inline constexpr const char* kColdRain = "c";
+inline constexpr const char* kHotRain = "h";
+inline constexpr const char* kHeart = "ht";
+inline constexpr const char* kDiamond = "dm";
+inline constexpr const char* kClover = "cv";
+inline constexpr const char* kSpade = "sd";
+std::string key(const SettingsStore& store, const char* suffix);
+int get(const SettingsStore& store, const char* suffix);
+void set(SettingsStore& store, const char* suffix, int value);
+void add(SettingsStore& store, const char* suffix, int amount);
+}  // namespace currency
+
+}  // namespace ll

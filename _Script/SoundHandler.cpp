@@ -1,0 +1,61 @@
+#include "_Script/SoundHandler.h"
+
+#include <functional>
+
+#include "platform/scene/Fields.h"
+#include "platform/scene/Game.h"
+#include "platform/store/SettingsStore.h"
+
+namespace ll {
+
+namespace {
+GameObject* findNamed(Game& game, std::string_view name) {
+  GameObject* hit = nullptr;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (hit || o.destroyed()) return;
+    if (o.name() == name && o.audio()) hit = &o;
+    for (const auto& c : o.children()) visit(*c);
+  };
+  for (GameObject* r : game.roots()) visit(*r);
+  return hit;
+}
+
+void apply(GameObject* o, float volume) {
+  if (o && o->audio()) o->audio()->volume = volume;
+}
+}  // namespace
+
+void SoundHandler::bind(Fields& f) {
+  // Until a scene gives the sliders, the stored volumes apply as they are.
+  BGM_sld = f.optionalObject("BGM_sld");
+  BGS_sld = f.optionalObject("BGS_sld");
+  SE_sld = f.optionalObject("SE_sld");
+  SE_2 = f.optionalObject("SE_2");
+  for (auto* s : {BGM_sld, BGS_sld, SE_sld})
+    if (s && !s->slider()) f.error(s->name(), "needs a slider");
+}
+
+void SoundHandler::update() {
+  if (!effects_ || !ambience_ || !music_) {
+    effects_ = findNamed(game(), "AudioSound");
+    ambience_ = findNamed(game(), "BackSound");
+    music_ = findNamed(game(), "BackMusic");
+    for (auto [slider, key] : {std::pair{BGM_sld, "bgm"}, {BGS_sld, "bgs"}, {SE_sld, "se"}})
+      if (slider) slider->slider()->value = store().getFloat(key, 1.0f);
+  }
+  auto volume = [&](GameObject* slider, const char* key) {
+    if (!slider) return store().getFloat(key, 1.0f);
+    const float v = slider->slider()->value;
+    store().setFloat(key, v);
+    return v;
+  };
+  const float bgm = volume(BGM_sld, "bgm"), bgs = volume(BGS_sld, "bgs"), se = volume(SE_sld, "se");
+  apply(music_.get(), bgm);
+  apply(ambience_.get(), bgs);
+  apply(effects_.get(), se);
+  apply(SE_2, se);
+}
+
+LL_CONTROLLER(SoundHandler)
+
+}  // namespace ll

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/scene/Controller.h"
+
+namespace ll {
+
+// The three volume sliders of the options: every frame each slider's value
+// goes to its sources and into the store. The sources are found by name in
+// whatever scene is open, again after each scene change.
+class SoundHandler : public Controller {
+ public:
+  void bind(Fields& f) override;
+  void update() override;
+
+ private:
+  ObjectRef effects_, ambience_, music_;  // "AudioSound", "BackSound", "BackMusic"
+  GameObject* SE_2 = nullptr;
+  GameObject *BGM_sld = nullptr, *BGS_sld = nullptr, *SE_sld = nullptr;
+};
+
+}  // namespace ll

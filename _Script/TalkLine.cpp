@@ -1,0 +1,95 @@
+#include "_Script/TalkLine.h"
+
+#include <algorithm>
+
+namespace ll::talkline {
+
+namespace {
+constexpr std::string_view kMarkers = "987+-*=";
+
+// Up to 12 characters of Q after position `at`, cut where the next marker
+// begins so that no marker reaches the button.
+std::string labelAfter(const std::string& Q, size_t at) {
+  if (at == std::string::npos) return {};
+  std::string label = Q.substr(at + 1, 12);
+  auto cut = label.find_first_of(kMarkers);
+  if (cut != std::string::npos) label.resize(cut);
+  while (!label.empty() && label.back() == ' ') label.pop_back();
+  return label;
+}
+}  // namespace
+
+std::vector<std::string> split(std::string_view s, char sep) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (;;) {
+    size_t end = s.find(sep, start);
+    out.emplace_back(s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+bool isEnglishQuestion(const std::vector<std::string>& pieces) { return !pieces.empty() && pieces[0] == "9"; }
+
+EnglishQuestion decodeEnglish(const std::vector<std::string>& pieces) {
+  EnglishQuestion q;
+  q.pieces = pieces;
+  q.Q = " ";
+  for (const auto& p : pieces) q.Q += p;
+  // The question is typed from piece 1 until the text would contain the "8".
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    auto eight = pieces[i].find('8');
+    if (eight != std::string::npos) {
+      if (eight > 0) q.questionPieces.push_back(pieces[i].substr(0, eight));
+      break;
+    }
+    q.questionPieces.push_back(pieces[i]);
+  }
+  q.label1 = labelAfter(q.Q, q.Q.find('8'));
+  q.label2 = labelAfter(q.Q, q.Q.find('7'));
+  // Positions in Q serve as piece numbers: with one character a piece, the
+  // answer is exactly the text between its two markers.
+  auto range = [&](char open, char close, size_t& first, size_t& last) {
+    size_t p = q.Q.find(open), e = q.Q.find(close);
+    if (p == std::string::npos || e == std::string::npos || e < 1) return;
+    first = p;
+    last = std::min(e - 1, pieces.size());
+    if (last < first) last = first;
+  };
+  range('+', '-', q.answer1First, q.answer1Last);
+  range('*', '=', q.answer2First, q.answer2Last);
+  return q;
+}
+
+bool isRussianQuestion(std::string_view line) { return line.find('Z') != std::string_view::npos; }
+
+RussianQuestion decodeRussian(std::string_view line) {
+  auto f = split(line, '|');
+  f.resize(5);
+  RussianQuestion q;
+  auto marker = f[0].find('Z');
+  q.question = marker == std::string::npos ? f[0] : f[0].substr(0, marker) + f[0].substr(marker + 1);
+  q.label1 = f[1];
+  q.answer1 = f[2];
+  q.label2 = f[3];
+  q.answer2 = f[4];
+  return q;
+}
+
+std::vector<std::string> characters(std::string_view s) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < s.size();) {
+    size_t n = 1;
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0xF0) n = 4;
+    else if (c >= 0xE0) n = 3;
+    else if (c >= 0xC0) n = 2;
+    out.emplace_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace ll::talkline

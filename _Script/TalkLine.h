@@ -1,0 +1,38 @@
+#pragma once
+// Reading the markup of the character's lines. English lines are pieces
+// separated by "/", typed one piece at a time; a question line starts with
+// the piece "9" and is written one character per piece:
+//   9 question 8 label1 7 label2 + answer1 - * answer2 =
+// Russian question lines are fields separated by "|": "Zquestion|label1|answer1|label2|answer2".
+// The markers are markup: the player never sees one.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ll::talkline {
+
+std::vector<std::string> split(std::string_view s, char sep);
+
+struct EnglishQuestion {
+  std::vector<std::string> pieces;  // the line's pieces; piece 0 is "9"
+  std::string Q;                    // " " + every piece joined
+  std::vector<std::string> questionPieces;  // typed one by one, up to the "8"
+  std::string label1, label2;               // up to 12 characters, cut at a marker
+  // Answer n is typed from pieces [first, last).
+  size_t answer1First = 0, answer1Last = 0, answer2First = 0, answer2Last = 0;
+};
+
+bool isEnglishQuestion(const std::vector<std::string>& pieces);
+EnglishQuestion decodeEnglish(const std::vector<std::string>& pieces);
+
+struct RussianQuestion {
+  std::string question, label1, answer1, label2, answer2;
+};
+bool isRussianQuestion(std::string_view line);
+RussianQuestion decodeRussian(std::string_view line);
+
+// UTF-8 code points, one string each (the Russian typing unit).
+std::vector<std::string> characters(std::string_view s);
+
+}  // namespace ll::talkline
