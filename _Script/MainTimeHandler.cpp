@@ -84,9 +84,12 @@ void MainTimeHandler::talkPass() {
   const TimePoint now = clock().nowUtc();
   talk = store().getInt("talk", 5);
   lastTime = store().getString("TalkLastTime", moment::format(now));
-  // A damaged moment counts as now: no talk is gained from it, and the next
-  // full period writes a good one.
-  const TimePoint started = moment::parseOr(lastTime, now, 0);
+  // A damaged moment counts as now and is written back as now: no talk is
+  // gained from it, and the refill starts a fresh period instead of waiting
+  // for ever.
+  const auto parsed = moment::parse(lastTime);
+  if (!parsed) store().setString("TalkLastTime", moment::format(now));
+  const TimePoint started = parsed.value_or(now);
   auto seconds = moment::elapsedSeconds(started, now);
   auto minutes = moment::elapsedMinutes(started, now);
   if (seconds < 0) seconds = minutes = 0;

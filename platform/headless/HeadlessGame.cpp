@@ -71,6 +71,11 @@ HeadlessGame::~HeadlessGame() {
   fs::remove_all(tempDir_, ec);
 }
 
+SettingsStore& HeadlessGame::store() const {
+  if (!store_) throw DriverError("the game is not running: use editStore to change its store");
+  return *store_;
+}
+
 Game& HeadlessGame::game() const {
   if (!game_) throw DriverError("the game is not running");
   return *game_;

@@ -88,7 +88,7 @@ class HeadlessGame {
   std::string dump() const;
 
   Game& game() const;
-  SettingsStore& store() const { return *store_; }
+  SettingsStore& store() const;  // the running game's store
   ManualClock& clock() { return clock_; }
   Random& random() { return random_; }
   Resources& resources() { return *resources_; }

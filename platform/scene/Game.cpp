@@ -189,6 +189,7 @@ void Game::forEachObject(const std::function<void(GameObject&)>& fn) const {
 void Game::frame() {
   if (shutDown_) return;
   ++frameCount_;
+  sequences_.beginFrame(frameCount_);
   if (!pendingScene_.empty()) performLoad();
 
   // Controllers registered during a loop wait for the next pass.

@@ -113,6 +113,8 @@ class SequenceRunner {
   SequenceRunner& operator=(const SequenceRunner&) = delete;
 
   SequenceHandle start(Task task, const void* owner);
+  // The frame now running: waits started in it count from it.
+  void beginFrame(std::int64_t frame) { frame_ = frame; }
   // Resumes every sequence whose wait ends at this frame.
   void tick(std::int64_t frame);
   void stop(std::uint64_t id);

@@ -1,0 +1,46 @@
+#pragma once
+// Shared set-up of the scenario tests: the real game on the headless driver.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/headless/HeadlessGame.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/Clock.h"
+
+namespace ll::test {
+
+using namespace std::chrono_literals;
+
+inline HeadlessOptions sceneOptions(const std::string& scene) {
+  HeadlessOptions o;
+  o.firstScene = scene;
+  return o;
+}
+
+inline std::string code(const HeadlessGame& g) { return g.store().getString("code", ""); }
+inline int coldRain(const HeadlessGame& g) { return g.store().getInt(code(g) + "c"); }
+inline int hotRain(const HeadlessGame& g) { return g.store().getInt(code(g) + "h"); }
+inline int hearts(const HeadlessGame& g) { return g.store().getInt(code(g) + "ht"); }
+
+inline std::string momentAgo(HeadlessGame& g, Duration d) { return moment::format(g.clock().nowUtc() - d); }
+
+// Starts in a room as a returning player would find it: the first-run set-up
+// done once, then the store edited while the game is closed.
+class RoomTest : public ::testing::Test {
+ protected:
+  explicit RoomTest(std::string scene = "Main") : g(sceneOptions(scene)) {}
+  void firstStart() { g.start(); }
+  // Closes the game, lets `edit` change the store, starts again.
+  template <class Edit>
+  void restartWith(Edit edit) {
+    g.stop();
+    g.editStore(edit);
+    g.start();
+  }
+  HeadlessGame g;
+};
+
+}  // namespace ll::test

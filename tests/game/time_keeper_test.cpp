@@ -1,0 +1,123 @@
+// The time keeper of the home rooms: first-run stamps, cold rain for time
+// away, the talk refill and its countdown.
+#include "game_fixture.h"
+
+namespace ll::test {
+namespace {
+
+class TimeKeeper : public RoomTest {};
+
+TEST_F(TimeKeeper, FirstStartPaysSixHundredAndFillsTalks) {
+  firstStart();
+  EXPECT_EQ(code(g).size(), 16u);
+  EXPECT_EQ(coldRain(g), 600);
+  EXPECT_EQ(g.store().getInt("talk", -1), 5);
+  EXPECT_EQ(g.store().getInt("emergencyCODE5"), 99);
+  EXPECT_FALSE(g.store().all().count("c")) << "nothing may be paid to the bare key";
+  // Every timed activity starts out ready.
+  for (auto [key, hours] : {std::pair{"milktime", 10}, {"seedLastTime", 13}, {"sleepLastTime", 6}})
+    EXPECT_EQ(g.store().getString(key), momentAgo(g, std::chrono::hours(hours))) << key;
+  EXPECT_EQ(g.text("Canvas/TalkButton/Count"), "5");
+  EXPECT_EQ(g.text("Canvas/Countdown"), "00:00");
+}
+
+TEST_F(TimeKeeper, TheFirstRunHappensOnce) {
+  firstStart();
+  const std::string firstCode = code(g);
+  g.closeGameFor(3h);
+  EXPECT_EQ(code(g), firstCode);
+  EXPECT_EQ(coldRain(g), 600 + 180);
+}
+
+TEST_F(TimeKeeper, TalksRefillOnePerFullFiveMinutes) {
+  struct Case {
+    int talks;
+    Duration ago;
+    int expected;
+    bool renewed;
+  } cases[] = {
+      {2, 12min, 4, true},   // the 2 extra minutes are lost
+      {4, 29min, 5, true},   // never more than five
+      {3, 4min + 1s, 3, false},
+      {0, 5min, 1, true},
+      {1, -3min, 1, false},  // a moment in the future gains nothing
+  };
+  firstStart();
+  for (const auto& c : cases) {
+    restartWith([&](SettingsStore& s) {
+      s.setInt("talk", c.talks);
+      s.setString("TalkLastTime", momentAgo(g, c.ago));
+    });
+    EXPECT_EQ(g.store().getInt("talk"), c.expected) << c.talks << " talks";
+    EXPECT_EQ(g.text("Canvas/TalkButton/Count"), std::to_string(c.expected));
+    if (c.renewed) {
+      EXPECT_EQ(g.store().getString("TalkLastTime"), momentAgo(g, 0s));
+    }
+  }
+}
+
+TEST_F(TimeKeeper, CountdownShowsMinutesAndSecondsToTheNextTalk) {
+  firstStart();
+  restartWith([&](SettingsStore& s) {
+    s.setInt("talk", 3);
+    s.setString("TalkLastTime", momentAgo(g, 4min + 1s));
+  });
+  EXPECT_EQ(g.text("Canvas/Countdown"), "00:58");
+  restartWith([&](SettingsStore& s) { s.setString("TalkLastTime", momentAgo(g, 0s)); });
+  EXPECT_EQ(g.text("Canvas/Countdown"), "04:59");
+  g.advance(5 * 60);
+  EXPECT_EQ(g.store().getInt("talk"), 4);
+  EXPECT_EQ(g.text("Canvas/TalkButton/Count"), "4");
+}
+
+TEST_F(TimeKeeper, ADamagedRefillMomentStartsAFreshPeriod) {
+  firstStart();
+  restartWith([&](SettingsStore& s) {
+    s.setInt("talk", 2);
+    s.setString("TalkLastTime", "not a moment");
+  });
+  EXPECT_EQ(g.store().getInt("talk"), 2);
+  EXPECT_EQ(g.store().getString("TalkLastTime"), momentAgo(g, 0s));
+  g.advance(5 * 60 + 1);
+  EXPECT_EQ(g.store().getInt("talk"), 3);
+}
+
+TEST_F(TimeKeeper, RainForTimeAwayUpToAWeek) {
+  firstStart();
+  const int start = coldRain(g);
+  g.closeGameFor(10080min);
+  EXPECT_EQ(coldRain(g), start + 10080);
+  EXPECT_FALSE(g.visible("Canvas/LongAbsence"));
+  g.closeGameFor(10081min);
+  EXPECT_EQ(coldRain(g), start + 10080) << "more than a week away pays nothing";
+  EXPECT_TRUE(g.visible("Canvas/LongAbsence"));
+  EXPECT_FALSE(g.visible("Canvas/LongAbsence/Russian"));
+  g.tap("Canvas/LongAbsence/Close");
+  EXPECT_FALSE(g.visible("Canvas/LongAbsence"));
+}
+
+TEST_F(TimeKeeper, TheLongAbsenceNoticeSpeaksRussianInRussian) {
+  firstStart();
+  restartWith([&](SettingsStore& s) { s.setInt("langfordata", 1); });
+  g.closeGameFor(8 * 24h);
+  EXPECT_TRUE(g.visible("Canvas/LongAbsence/Russian"));
+}
+
+TEST_F(TimeKeeper, ClockSetBackBelowZeroStoresMinusNine) {
+  firstStart();
+  restartWith([&](SettingsStore& s) { s.setInt(s.getString("code") + "c", 5); });
+  g.stop();
+  g.setClockBack(10min);
+  g.start();
+  EXPECT_EQ(coldRain(g), -9);
+}
+
+TEST_F(TimeKeeper, AnUnreadableCollectionMomentCountsAsAnHourAgo) {
+  firstStart();
+  const int start = coldRain(g);
+  restartWith([&](SettingsStore& s) { s.setString("lastTime", "13/45/2026 99:00:00"); });
+  EXPECT_EQ(coldRain(g), start + 60);
+}
+
+}  // namespace
+}  // namespace ll::test
