@@ -1,0 +1,226 @@
+// little-loft: the game in a window, or scripted play with no window.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "_Script/GameInfo.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/headless/Script.h"
+#include "platform/sdl/DesktopApp.h"
+#include "platform/sdl/Fonts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: little-loft [OPTION]...
+Little Loft: keep company with a young man in a rainy attic.
+
+Window:
+  --window WxH          window size in pixels (default 450x800, or what fits)
+  --fullscreen          start full screen (F11 toggles it while playing)
+  --data-dir DIR        keep the save in DIR (default $XDG_DATA_HOME/little-loft,
+                        else ~/.local/share/little-loft)
+  --network             report the network as reachable (also LITTLE_LOFT_NETWORK=1)
+  --scene NAME          start at scene NAME instead of "Title" (for development)
+  --resources DIR       look for resources in DIR before the game's own
+  --screenshot FILE     run the game, write a PNG of the canvas to FILE, quit
+  --after SECONDS       with --screenshot: how long the game runs first (default 0)
+
+Scripted play with no window (see docs/headless-scripts.md):
+  --headless --script FILE [--clock 2026-03-07T18:05:09Z] [--tz +09:00]
+             [--seed N] [--data-dir DIR] [--scene NAME] [--resources DIR]
+
+  --help                show this help
+  --version             show the version
+
+Keys: Escape or Backspace is the back key; F11 toggles full screen.
+)";
+
+struct Args {
+  bool help = false, version = false, headless = false, fullscreen = false, network = false;
+  std::optional<fs::path> dataDir, script, screenshot, resources;
+  std::optional<std::string> scene, clock, tz, seed, window, after, quitAfter;
+};
+
+int usageError(const std::string& msg) {
+  std::fprintf(stderr, "little-loft: %s (see --help)\n", msg.c_str());
+  return 2;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0' && out >= 0 && out < 1e7;
+}
+
+// "+09:00", "-05:30", "+0900", "+9"; minutes east of UTC.
+std::optional<std::chrono::minutes> parseOffset(std::string_view s) {
+  if (s == "Z" || s == "UTC") return std::chrono::minutes(0);
+  if (s.size() < 2 || (s[0] != '+' && s[0] != '-')) return std::nullopt;
+  int sign = s[0] == '-' ? -1 : 1;
+  std::string digits;
+  for (char c : s.substr(1))
+    if (c != ':') digits += c;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  int h = 0, m = 0;
+  if (digits.size() <= 2) h = std::atoi(digits.c_str());
+  else if (digits.size() == 4) {
+    h = std::atoi(digits.substr(0, 2).c_str());
+    m = std::atoi(digits.substr(2).c_str());
+  } else {
+    return std::nullopt;
+  }
+  if (h > 14 || m > 59 || (s.find(':') != std::string_view::npos && digits.size() != 4)) return std::nullopt;
+  return std::chrono::minutes(sign * (h * 60 + m));
+}
+
+int runHeadless(const Args& a) {
+  if (!a.script) return usageError("--headless needs --script FILE");
+  ll::HeadlessOptions o;
+  if (a.scene) o.firstScene = *a.scene;
+  if (a.clock) {
+    o.start = ll::moment::parseIso(*a.clock);
+    if (!o.start) return usageError("--clock wants a UTC time like 2026-03-07T18:05:09Z");
+  }
+  if (a.tz) {
+    auto off = parseOffset(*a.tz);
+    if (!off) return usageError("--tz wants an offset like +09:00");
+    o.utcOffset = *off;
+  }
+  if (a.seed) {
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(a.seed->c_str(), &end, 10);
+    if (a.seed->empty() || *end || (*a.seed)[0] == '-') return usageError("--seed wants a whole number");
+    o.seed = v;
+  }
+  if (a.resources) {
+    o.resourceRoots.push_back(*a.resources);
+    for (auto& r : ll::Resources::defaultRoots()) o.resourceRoots.push_back(r);
+  }
+  if (a.dataDir) {
+    o.dataDir = *a.dataDir;
+    // TODO(sdl): the real store file through GameStore once it is on main.
+  }
+  std::ifstream in(*a.script);
+  if (!in) {
+    std::fprintf(stderr, "little-loft: cannot read the script %s\n", a.script->c_str());
+    return 1;
+  }
+  // Lines are laid out with the real fonts, as in the window.
+  std::unique_ptr<ll::FontSet> fonts;
+  std::unique_ptr<ll::TtfTextLayout> layout;
+  const bool ttf = TTF_Init() == 0;
+  if (ttf) {
+    fonts = std::make_unique<ll::FontSet>(
+        ll::findFonts(o.resourceRoots.empty() ? ll::Resources::defaultRoots() : o.resourceRoots));
+    if (fonts->ok()) {
+      layout = std::make_unique<ll::TtfTextLayout>(*fonts);
+      o.textLayout = layout.get();
+    }
+  }
+  int rc;
+  try {
+    ll::HeadlessGame game(o);
+    rc = ll::runScript(in, game, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "little-loft: %s\n", e.what());
+    rc = 1;
+  }
+  layout.reset();
+  fonts.reset();
+  if (ttf) TTF_Quit();
+  return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i], value;
+    bool inlineValue = false;
+    if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = flag.substr(eq + 1);
+      flag = flag.substr(0, eq);
+      inlineValue = true;
+    }
+    auto take = [&](auto& slot) -> bool {
+      if (!inlineValue) {
+        if (i + 1 >= args.size()) return false;
+        value = args[++i];
+      }
+      slot = value;
+      return true;
+    };
+    bool ok = true;
+    if (flag == "--help" || flag == "-h") a.help = true;
+    else if (flag == "--version") a.version = true;
+    else if (flag == "--headless") a.headless = true;
+    else if (flag == "--fullscreen") a.fullscreen = true;
+    else if (flag == "--network") a.network = true;
+    else if (flag == "--data-dir") ok = take(a.dataDir);
+    else if (flag == "--script") ok = take(a.script);
+    else if (flag == "--screenshot") ok = take(a.screenshot);
+    else if (flag == "--resources") ok = take(a.resources);
+    else if (flag == "--scene") ok = take(a.scene);
+    else if (flag == "--clock") ok = take(a.clock);
+    else if (flag == "--tz") ok = take(a.tz);
+    else if (flag == "--seed") ok = take(a.seed);
+    else if (flag == "--window") ok = take(a.window);
+    else if (flag == "--after") ok = take(a.after);
+    else if (flag == "--quit-after") ok = take(a.quitAfter);  // for tests: a quit event after that long
+    else return usageError("unknown option '" + args[i] + "'");
+    if (!ok) return usageError(flag + " needs a value");
+  }
+  if (a.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (a.version) {
+    std::printf("%s %s\n", ll::gameTitle(), LL_VERSION);
+    return 0;
+  }
+  if (a.headless) return runHeadless(a);
+  if (a.script || a.clock || a.tz || a.seed) return usageError("--script, --clock, --tz and --seed go with --headless");
+
+  ll::DesktopOptions o;
+  o.title = ll::gameTitle();
+  if (a.scene) o.firstScene = *a.scene;
+  o.dataDir = a.dataDir;
+  if (a.resources) o.extraResources.push_back(*a.resources);
+  o.fullscreen = a.fullscreen;
+  const char* net = std::getenv("LITTLE_LOFT_NETWORK");
+  o.network = a.network || (net && std::strcmp(net, "1") == 0);
+  if (a.window) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(a.window->c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 90 || h < 160 ||
+        w > 16384 || h > 16384)
+      return usageError("--window wants a size like 450x800 (at least 90x160)");
+    o.windowWidth = w;
+    o.windowHeight = h;
+  }
+  if (a.after && !a.screenshot) return usageError("--after goes with --screenshot");
+  if (a.screenshot) {
+    o.screenshot = *a.screenshot;
+    if (a.after && !parseNumber(*a.after, o.screenshotAfter)) return usageError("--after wants seconds");
+  }
+  if (a.quitAfter && !parseNumber(*a.quitAfter, o.quitAfter)) return usageError("--quit-after wants seconds");
+
+  ll::DesktopApp app;
+  if (int rc = app.open(o); rc != 0) return rc;
+  return app.run();
+}

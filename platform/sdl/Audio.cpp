@@ -1,0 +1,244 @@
+#include "platform/sdl/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace ll {
+
+namespace {
+enum Group { kMusic = 1, kAmbience = 2, kEffects = 3 };
+}
+
+struct MixerAudio::State {
+  bool open = true;
+  int bytesPerSecond = 44100 * 4, frameBytes = 4;
+};
+
+namespace {
+
+// A decoded clip, kept in AudioClip::backendData.
+struct ClipData {
+  std::shared_ptr<MixerAudio::State> state;
+  Mix_Chunk* chunk = nullptr;
+  // Views for starts part-way in: the tail from an offset, and for loops a
+  // copy turned round so that it runs from the offset through the end and
+  // back to the offset without a gap.
+  std::map<Uint32, Mix_Chunk*> tails, turned;
+  std::map<Uint32, std::vector<Uint8>> turnedData;
+  bool failed = false;
+  ~ClipData() {
+    if (!state->open) return;  // the mixer is gone, and every channel with it
+    for (auto& [k, c] : tails) Mix_FreeChunk(c);
+    for (auto& [k, c] : turned) Mix_FreeChunk(c);
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+};
+
+struct MixVoice {
+  std::uint64_t id = 0;
+  int channel = -1;
+  std::shared_ptr<ClipData> clip;  // keeps the samples while the voice lives
+  bool loop = false;
+  Uint64 startedMs = 0;
+  double periodSeconds = 0;  // length of one pass
+};
+
+}  // namespace
+
+namespace {
+// The sound libraries under SDL print their own complaints about a missing
+// device; the player gets our one line instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, 2);
+      ::close(saved_);
+    }
+  }
+
+ private:
+  int saved_ = -1;
+};
+}  // namespace
+
+std::unique_ptr<AudioSystem> openDesktopAudio() {
+  std::string why;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+    } else {
+      Mix_Init(MIX_INIT_OGG);
+      if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        why = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
+  }
+  if (why.empty()) return std::make_unique<MixerAudio>();
+  std::fprintf(stderr, "little-loft: no sound (%s); the game plays on in silence\n", why.c_str());
+  return std::make_unique<SilentAudio>();
+}
+
+MixerAudio::MixerAudio() : state_(std::make_shared<State>()) {
+  int freq = 44100, channels = 2;
+  Uint16 format = AUDIO_S16SYS;
+  if (Mix_QuerySpec(&freq, &format, &channels)) {
+    state_->frameBytes = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    state_->bytesPerSecond = freq * state_->frameBytes;
+  }
+  const int total = kMusicChannels + kAmbienceChannels + kEffectChannels;
+  Mix_AllocateChannels(total);
+  Mix_ReserveChannels(total);  // nothing picks a channel behind our back
+  Mix_GroupChannels(0, kMusicChannels - 1, kMusic);
+  Mix_GroupChannels(kMusicChannels, kMusicChannels + kAmbienceChannels - 1, kAmbience);
+  Mix_GroupChannels(kMusicChannels + kAmbienceChannels, total - 1, kEffects);
+  owner_.assign(size_t(total), 0);
+}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  state_->open = false;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<void> MixerAudio::play(const AudioSource& s, const std::string& objectPath) {
+  if (!s.clip) return nullptr;
+  const AudioClip& clip = *s.clip;
+  auto data = std::static_pointer_cast<ClipData>(clip.backendData);
+  if (!data || data->state != state_) {
+    data = std::make_shared<ClipData>();
+    data->state = state_;
+    data->chunk = Mix_LoadWAV(clip.file.c_str());
+    if (!data->chunk) {
+      data->failed = true;
+      std::fprintf(stderr, "little-loft: cannot play %s (%s): %s\n", clip.path.c_str(), objectPath.c_str(),
+                   Mix_GetError());
+    }
+    clip.backendData = data;
+  }
+  if (!data->chunk) return nullptr;
+
+  Mix_Chunk* chunk = data->chunk;
+  const Uint32 len = chunk->alen;
+  Uint32 offset = 0;
+  if (s.startTime() > 0) {
+    double bytes = double(s.startTime()) * state_->bytesPerSecond;
+    offset = bytes < double(len) ? Uint32(bytes) / Uint32(state_->frameBytes) * Uint32(state_->frameBytes) : 0;
+  }
+  if (offset > 0 && !s.loop) {
+    Mix_Chunk*& tail = data->tails[offset];
+    if (!tail) tail = Mix_QuickLoad_RAW(chunk->abuf + offset, len - offset);
+    if (tail) chunk = tail;
+  } else if (offset > 0) {
+    Mix_Chunk*& turned = data->turned[offset];
+    if (!turned) {
+      auto& buf = data->turnedData[offset];
+      buf.resize(len);
+      std::memcpy(buf.data(), chunk->abuf + offset, len - offset);
+      std::memcpy(buf.data() + (len - offset), chunk->abuf, offset);
+      turned = Mix_QuickLoad_RAW(buf.data(), len);
+    }
+    if (turned) chunk = turned;
+  }
+
+  const int group = s.channel == AudioChannel::Music ? kMusic : s.channel == AudioChannel::Ambience ? kAmbience : kEffects;
+  int ch = Mix_GroupAvailable(group);
+  if (ch < 0) ch = Mix_GroupOldest(group);
+  if (ch < 0) return nullptr;
+  Mix_HaltChannel(ch);
+  Mix_Volume(ch, int(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (Mix_PlayChannel(ch, chunk, s.loop ? -1 : 0) < 0) return nullptr;
+
+  auto v = std::make_shared<MixVoice>();
+  v->id = ++nextId_;
+  v->channel = ch;
+  v->clip = data;
+  v->loop = s.loop;
+  v->startedMs = SDL_GetTicks64();
+  v->periodSeconds = double(chunk->alen) / state_->bytesPerSecond;
+  owner_[size_t(ch)] = v->id;
+  return v;
+}
+
+int MixerAudio::channelOf(const std::shared_ptr<void>& voice) const {
+  if (!voice) return -1;
+  auto* v = static_cast<const MixVoice*>(voice.get());
+  return v->channel >= 0 && owner_[size_t(v->channel)] == v->id ? v->channel : -1;
+}
+
+void MixerAudio::stop(const std::shared_ptr<void>& voice) {
+  int ch = channelOf(voice);
+  if (ch < 0) return;
+  Mix_HaltChannel(ch);
+  owner_[size_t(ch)] = 0;
+}
+
+bool MixerAudio::isPlaying(const std::shared_ptr<void>& voice) const {
+  int ch = channelOf(voice);
+  return ch >= 0 && Mix_Playing(ch);
+}
+
+void MixerAudio::update(const AudioSource& s) {
+  int ch = channelOf(s.voice);
+  if (ch < 0) return;
+  auto* v = static_cast<MixVoice*>(s.voice.get());
+  Mix_Volume(ch, int(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (v->loop && !s.loop && v->periodSeconds > 0) {
+    // Let the pass under way finish, then stop.
+    double played = double(SDL_GetTicks64() - v->startedMs) / 1000.0;
+    double left = v->periodSeconds - std::fmod(played, v->periodSeconds);
+    Mix_ExpireChannel(ch, std::max(1, int(left * 1000)));
+    v->loop = false;
+  }
+}
+
+struct SilentAudio::Voice {
+  double start = 0, length = 0;
+  bool loop = false, stopped = false;
+};
+
+std::shared_ptr<void> SilentAudio::play(const AudioSource& s, const std::string&) {
+  auto v = std::make_shared<Voice>();
+  v->start = now_;
+  v->length = s.clip ? std::max(0.0, s.clip->seconds - double(s.startTime())) : 0;
+  v->loop = s.loop;
+  return v;
+}
+
+void SilentAudio::stop(const std::shared_ptr<void>& voice) {
+  if (voice) static_cast<Voice*>(voice.get())->stopped = true;
+}
+
+bool SilentAudio::isPlaying(const std::shared_ptr<void>& voice) const {
+  if (!voice) return false;
+  auto* v = static_cast<const Voice*>(voice.get());
+  return !v->stopped && (v->loop || now_ - v->start < v->length);
+}
+
+void SilentAudio::update(const AudioSource& s) {
+  if (s.voice) static_cast<Voice*>(s.voice.get())->loop = s.loop;
+}
+
+}  // namespace ll

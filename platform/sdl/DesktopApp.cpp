@@ -1,0 +1,316 @@
+#include "platform/sdl/DesktopApp.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/sdl/Audio.h"
+#include "platform/store/MemoryStoreBackend.h"
+
+namespace fs = std::filesystem;
+
+namespace ll {
+
+namespace {
+
+constexpr std::int64_t kFrameNs = 1'000'000'000 / kFramesPerSecond;
+
+bool haveDisplay() {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* s = std::getenv(v); s && *s) return true;
+  return false;
+}
+
+int framesIn(double seconds) { return int(std::lround(std::max(0.0, seconds) * kFramesPerSecond)); }
+
+fs::path iconFile() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path installed = exe.parent_path().parent_path() / "share/icons/hicolor/256x256/apps/little-loft.png";
+    if (fs::is_regular_file(installed, ec)) return installed;
+  }
+#ifdef LL_APP_ICON
+  return LL_APP_ICON;
+#else
+  return {};
+#endif
+}
+
+}  // namespace
+
+DesktopStore openDesktopStore(const std::optional<fs::path>& dataDir) {
+  DesktopStore out;
+  // TODO(sdl): open the real store with GameStore once it is on main.
+  if (dataDir) out.dataDir = *dataDir;
+  else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') out.dataDir = fs::path(x) / "little-loft";
+  else if (const char* h = std::getenv("HOME"); h && *h) out.dataDir = fs::path(h) / ".local/share/little-loft";
+  std::error_code ec;
+  if (!out.dataDir.empty()) fs::create_directories(out.dataDir, ec);
+  out.store = std::make_unique<SettingsStore>(std::make_unique<MemoryStoreBackend>());
+  out.notices = out.store->takeNotices();
+  return out;
+}
+
+DesktopApp::~DesktopApp() { close(); }
+
+double DesktopApp::wallSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
+int DesktopApp::open(const DesktopOptions& options) {
+  options_ = options;
+  started_ = std::chrono::steady_clock::now();
+  if (!haveDisplay()) {
+    std::fprintf(stderr, "little-loft: no display found (set DISPLAY, or use --headless)\n");
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // The game decides when the screen stays on (keepScreenOn).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "little-loft: no display found (set DISPLAY, or use --headless): %s\n", SDL_GetError());
+    return 1;
+  }
+  sdlStarted_ = true;
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "little-loft: cannot start the text renderer: %s\n", TTF_GetError());
+    return 1;
+  }
+  ttfStarted_ = true;
+
+  std::vector<fs::path> roots = options.extraResources;
+  for (auto& r : Resources::defaultRoots()) roots.push_back(r);
+  resources_ = std::make_unique<Resources>(roots);
+  fonts_ = std::make_unique<FontSet>(findFonts(roots));
+  if (!fonts_->ok()) {
+    std::fprintf(stderr, "little-loft: %s\n", fonts_->error().c_str());
+    return 1;
+  }
+  layout_ = std::make_unique<TtfTextLayout>(*fonts_);
+
+  int w = options.windowWidth, h = options.windowHeight;
+  if (w <= 0 || h <= 0) {
+    w = 450;
+    h = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+      // Leave room for the window's frame.
+      int maxH = usable.h * 92 / 100;
+      if (h > maxH) {
+        h = maxH;
+        w = h * 9 / 16;
+      }
+    }
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    std::fprintf(stderr, "little-loft: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  if (fs::path icon = iconFile(); !icon.empty())
+    if (SDL_Surface* s = IMG_Load(icon.c_str())) {
+      SDL_SetWindowIcon(window_, s);
+      SDL_FreeSurface(s);
+    }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::fprintf(stderr, "little-loft: cannot draw in the window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_RenderSetVSync(renderer_, 0);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, *layout_);
+  updateViewport();
+
+  audio_ = openDesktopAudio();
+  DesktopStore opened = openDesktopStore(options.dataDir);
+  store_ = std::move(opened.store);
+  device_ = std::make_unique<DesktopDevice>(opened.dataDir, desktopCacheDir(), options.network);
+  for (const auto& n : opened.notices) device_->showNotice(n);
+  random_ = std::make_unique<Random>();
+
+  Services s;
+  s.store = store_.get();
+  s.clock = &clock_;
+  s.random = random_.get();
+  s.resources = resources_.get();
+  s.device = device_.get();
+  s.audio = audio_.get();
+  s.ads = &ads_;
+  s.consent = &consent_;
+  s.textLayout = layout_.get();
+  game_ = std::make_unique<Game>(s);
+  input_ = std::make_unique<InputRouter>(*game_);
+  SDL_StopTextInput();  // only while a text field is being edited
+  if (!game_->loadScene(options.firstScene)) {
+    std::fprintf(stderr, "little-loft: the scene '%s' did not load\n", options.firstScene.c_str());
+    return 1;
+  }
+  game_->clearErrors();
+  return 0;
+}
+
+void DesktopApp::updateViewport() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) scene_->setViewport(Viewport::fit(w, h));
+}
+
+bool DesktopApp::handleEvents() {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const Viewport& vp = scene_->viewport();
+  const Vec2 outPerWindow{float(vp.outW) / float(std::max(1, ww)), float(vp.outH) / float(std::max(1, wh))};
+  const double now = wallSeconds();
+  SDL_Event e;
+  bool keepGoing = true;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        keepGoing = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
+        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          minimized_ = false;
+        input_->handle(e, vp, outPerWindow, now);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11) {
+          if (!e.key.repeat) {
+            bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          }
+          break;
+        }
+        input_->handle(e, vp, outPerWindow, now);
+        break;
+      default:
+        input_->handle(e, vp, outPerWindow, now);
+        break;
+    }
+  }
+  return keepGoing;
+}
+
+void DesktopApp::draw() {
+  if (device_->vsync() != vsync_) {
+    vsync_ = device_->vsync();
+    SDL_RenderSetVSync(renderer_, vsync_ ? 1 : 0);
+  }
+  for (auto& n : device_->takeNotices()) scene_->showNotice(n);
+  const double now = wallSeconds();
+  scene_->draw(*game_, input_->editView(now), now);
+}
+
+void DesktopApp::step() {
+  if (!handleEvents()) device_->quit();
+  game_->frame();
+  game_->clearErrors();  // already reported on stderr
+  input_->afterFrame(wallSeconds());
+  draw();
+  SDL_RenderPresent(renderer_);
+}
+
+bool DesktopApp::saveScreenshot() {
+  SDL_Surface* s = scene_->readCanvas();
+  if (!s) {
+    std::fprintf(stderr, "little-loft: cannot read the window back: %s\n", SDL_GetError());
+    return false;
+  }
+  int rc = IMG_SavePNG(s, options_.screenshot.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) {
+    std::fprintf(stderr, "little-loft: cannot write %s: %s\n", options_.screenshot.c_str(), IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+int DesktopApp::run() {
+  using clock = std::chrono::steady_clock;
+  const int screenshotFrame = options_.screenshot.empty() ? -1 : framesIn(options_.screenshotAfter);
+  const int quitFrame = options_.quitAfter >= 0 ? framesIn(options_.quitAfter) : -1;
+  int frames = 0;
+  std::int64_t owed = 0;  // game time the loop has run ahead of, in ns
+  auto next = clock::now();
+  while (true) {
+    if (!handleEvents() || device_->quitRequested()) break;
+    const std::int64_t period = 1'000'000'000 / device_->targetFrameRate();
+    // The game's own clock is 40 frames a second whatever the loop's rate.
+    owed += period;
+    for (int n = 0; owed >= kFrameNs && n < 4; ++n) {
+      owed -= kFrameNs;
+      game_->frame();
+      game_->clearErrors();  // already reported on stderr
+      input_->afterFrame(wallSeconds());
+      ++frames;
+      if (quitFrame >= 0 && frames >= quitFrame && !quitPushed_) {
+        SDL_Event q{};
+        q.type = SDL_QUIT;
+        SDL_PushEvent(&q);
+        quitPushed_ = true;
+      }
+      if (device_->quitRequested() || frames == screenshotFrame) break;
+    }
+    if (owed > 4 * kFrameNs) owed = 0;
+    if (device_->quitRequested()) break;
+    if (screenshotFrame >= 0 && frames >= screenshotFrame) {
+      draw();
+      exitCode_ = saveScreenshot() ? 0 : 1;
+      break;
+    }
+    if (!minimized_) {
+      draw();
+      SDL_RenderPresent(renderer_);
+    }
+    // Sleep to the next frame's deadline; a loop that fell far behind starts afresh.
+    next += std::chrono::nanoseconds(period);
+    auto now = clock::now();
+    if (now - next > std::chrono::milliseconds(250)) next = now;
+    else std::this_thread::sleep_until(next);
+  }
+  return close();
+}
+
+int DesktopApp::close() {
+  if (closed_) return exitCode_;
+  closed_ = true;
+  if (game_) {
+    game_->shutdown();
+    if (store_ && store_->hasUnsavedChanges()) {
+      std::fprintf(stderr, "little-loft: the game could not be saved: %s\n", store_->lastError().c_str());
+      if (exitCode_ == 0) exitCode_ = 1;
+    }
+  }
+  input_.reset();
+  game_.reset();
+  store_.reset();
+  audio_.reset();
+  device_.reset();
+  scene_.reset();
+  layout_.reset();
+  fonts_.reset();
+  resources_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (ttfStarted_) TTF_Quit();
+  if (sdlStarted_) SDL_Quit();
+  ttfStarted_ = sdlStarted_ = false;
+  return exitCode_;
+}
+
+}  // namespace ll

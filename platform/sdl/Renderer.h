@@ -1,0 +1,112 @@
+#pragma once
+// Draws the game's object tree with an SDL_Renderer: the 720 x 1280 canvas
+// scaled to fit the output, letterboxed, with pictures rasterised at the
+// scale in use and texts rendered with the game's fonts.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/Game.h"
+#include "platform/sdl/Fonts.h"
+
+namespace ll {
+
+// Where the canvas sits in the output (pixels of the renderer's output).
+struct Viewport {
+  int outW = 0, outH = 0;
+  float scale = 1;  // output pixels per reference pixel
+  float x = 0, y = 0;  // canvas top-left
+  static Viewport fit(int outW, int outH);
+  // Canvas pixels (origin centre, y up) of an output pixel.
+  Vec2 toCanvasPixels(float ox, float oy) const;
+  SDL_Rect canvasRect() const;
+};
+
+// The field being edited, for drawing its caret and selection.
+struct EditView {
+  const GameObject* field = nullptr;
+  size_t caret = 0, anchor = 0;
+  bool caretOn = true;
+};
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, TtfTextLayout& layout);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Pictures follow a new scale after it has held for a few frames, so a
+  // window being resized does not rasterise every picture at every step.
+  void setViewport(const Viewport& vp);
+  const Viewport& viewport() const { return vp_; }
+  float rasterScale() const { return rasterScale_; }
+
+  // Draws one frame (without presenting it). `seconds`: a wall clock for the
+  // caret blink and the notice banner.
+  void draw(Game& game, const EditView& edit, double seconds);
+
+  // A message shown as a banner over the game for a few seconds.
+  void showNotice(const std::string& text);
+  bool noticeShowing() const { return !notices_.empty(); }
+
+  // The canvas part of what was drawn, read back (call before presenting).
+  SDL_Surface* readCanvas() const;
+
+  struct Stats {
+    int liveTextures = 0;       // picture textures alive
+    int rasterised = 0;         // picture rasterisations so far
+    int textTextures = 0;       // text textures alive
+    int textsRendered = 0;      // text renderings so far
+    int drawCalls = 0;          // in the last frame
+  };
+  Stats stats() const;
+
+  struct Token;  // shared with textures that may outlive this renderer
+
+ private:
+  struct TextEntry;
+  struct Xform {
+    Vec2 pos;  // canvas pixels, origin centre, y up
+    Vec2 scale;
+    bool mirrored;
+  };
+  void drawObject(GameObject& o, const Xform& parent, const EditView& edit, double seconds);
+  void drawImage(const GameObject& o, const Image& im, const Xform& x);
+  void drawText(const void* key, const Text& style, const std::string& text, const Xform& x, Vec2 size,
+                float alpha, const EditView* edit, double seconds);
+  void drawSlider(GameObject& o, const Slider& s, const Xform& x);
+  void drawNotice(double seconds);
+  SDL_Texture* pictureTexture(const Picture& p, float& sx, float& sy);
+  TextEntry& textEntry(const void* key, const Text& style, const std::string& text, Vec2 box, int px);
+  void sweepTexts();
+  SDL_FRect toOutput(Vec2 centre, Vec2 halfSize) const;
+  void fillRoundRect(const SDL_FRect& r, float radius, SDL_Color c);
+
+  SDL_Renderer* renderer_;
+  TtfTextLayout& layout_;
+  std::shared_ptr<Token> token_;
+  Viewport vp_;
+  float rasterScale_ = 0, pendingScale_ = 0;
+  int pendingFrames_ = 0;
+  int maxTexture_ = 4096;
+  std::uint64_t frame_ = 0;
+  std::unordered_map<const void*, std::unique_ptr<TextEntry>> texts_;
+  std::vector<GameObject*> roots_;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
+  std::vector<LaidLine> lines_;
+  std::string scratch_;
+  Text noticeStyle_;
+  std::deque<std::string> notices_;
+  double noticeStart_ = -1;
+  int textsRendered_ = 0, drawCalls_ = 0;
+};
+
+}  // namespace ll
