@@ -13,10 +13,6 @@
 
 namespace ll {
 
-namespace {
-enum Group { kMusic = 1, kAmbience = 2, kEffects = 3 };
-}
-
 struct MixerAudio::State {
   bool open = true;
   int bytesPerSecond = 44100 * 4, frameBytes = 4;
@@ -109,9 +105,6 @@ MixerAudio::MixerAudio() : state_(std::make_shared<State>()) {
   const int total = kMusicChannels + kAmbienceChannels + kEffectChannels;
   Mix_AllocateChannels(total);
   Mix_ReserveChannels(total);  // nothing picks a channel behind our back
-  Mix_GroupChannels(0, kMusicChannels - 1, kMusic);
-  Mix_GroupChannels(kMusicChannels, kMusicChannels + kAmbienceChannels - 1, kAmbience);
-  Mix_GroupChannels(kMusicChannels + kAmbienceChannels, total - 1, kEffects);
   owner_.assign(size_t(total), 0);
 }
 
@@ -163,10 +156,19 @@ std::shared_ptr<void> MixerAudio::play(const AudioSource& s, const std::string& 
     if (turned) chunk = turned;
   }
 
-  const int group = s.channel == AudioChannel::Music ? kMusic : s.channel == AudioChannel::Ambience ? kAmbience : kEffects;
-  int ch = Mix_GroupAvailable(group);
-  if (ch < 0) ch = Mix_GroupOldest(group);
-  if (ch < 0) return nullptr;
+  // A free channel of the source's kind, else the one whose voice started first.
+  int first = 0, count = kEffectChannels;
+  if (s.channel == AudioChannel::Music) first = 0, count = kMusicChannels;
+  else if (s.channel == AudioChannel::Ambience) first = kMusicChannels, count = kAmbienceChannels;
+  else first = kMusicChannels + kAmbienceChannels;
+  int ch = -1;
+  for (int c = first; c < first + count && ch < 0; ++c)
+    if (!Mix_Playing(c)) ch = c;
+  if (ch < 0) {
+    ch = first;
+    for (int c = first + 1; c < first + count; ++c)
+      if (owner_[size_t(c)] < owner_[size_t(ch)]) ch = c;
+  }
   Mix_HaltChannel(ch);
   Mix_Volume(ch, int(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (Mix_PlayChannel(ch, chunk, s.loop ? -1 : 0) < 0) return nullptr;

@@ -1,0 +1,168 @@
+// Sound through SDL2_mixer on SDL's dummy audio driver, and silence without a device.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <thread>
+
+#include "platform/resources/Resources.h"
+#include "platform/sdl/Audio.h"
+
+using namespace ll;
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeTone(const fs::path& file, double seconds) {
+  const int rate = 44100, n = int(seconds * rate);
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + n * 4);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(2);
+  u32(rate);
+  u32(rate * 4);
+  u16(4);
+  u16(16);
+  out.write("data", 4);
+  u32(n * 4);
+  for (int i = 0; i < n; ++i) {
+    auto s = std::int16_t(8000 * std::sin(i * 2 * M_PI * 440 / rate));
+    u16(std::uint16_t(s));
+    u16(std::uint16_t(s));
+  }
+}
+
+class MixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("ll-audio-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Sound");
+    writeTone(dir / "Sound/long.wav", 2.0);
+    writeTone(dir / "Sound/blip.wav", 0.05);
+    resources = std::make_unique<Resources>(std::vector<fs::path>{dir});
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio = openDesktopAudio();
+    mixer = dynamic_cast<MixerAudio*>(audio.get());
+    ASSERT_NE(mixer, nullptr) << "the dummy driver should open";
+  }
+  void TearDown() override {
+    sources.clear();
+    audio.reset();
+    resources.reset();
+    fs::remove_all(dir);
+  }
+  AudioSource& source(const char* clip, AudioChannel ch, bool loop = false, float volume = 1) {
+    auto s = std::make_unique<AudioSource>();
+    s->clip = resources->audio(clip);
+    s->channel = ch;
+    s->loop = loop;
+    s->volume = volume;
+    sources.push_back(std::move(s));
+    return *sources.back();
+  }
+  void play(AudioSource& s) { s.voice = audio->play(s, "Obj"); }
+
+  fs::path dir;
+  std::unique_ptr<Resources> resources;
+  std::unique_ptr<AudioSystem> audio;
+  MixerAudio* mixer = nullptr;
+  std::vector<std::unique_ptr<AudioSource>> sources;
+};
+
+}  // namespace
+
+TEST_F(MixerTest, MusicAmbienceAndEffectsPlayTogetherOnTheirOwnChannels) {
+  AudioSource& music = source("Sound/long", AudioChannel::Music, true, 0.5f);
+  AudioSource& rain = source("Sound/long", AudioChannel::Ambience, true);
+  rain.setTime(1.5f);  // the rain starts part-way in
+  std::vector<AudioSource*> effects;
+  for (int i = 0; i < 4; ++i) effects.push_back(&source("Sound/long", AudioChannel::Effects));
+  play(music);
+  play(rain);
+  for (auto* e : effects) play(*e);
+  EXPECT_TRUE(audio->isPlaying(music.voice));
+  EXPECT_TRUE(audio->isPlaying(rain.voice));
+  const int m = mixer->channelOf(music.voice), a = mixer->channelOf(rain.voice);
+  EXPECT_LT(m, MixerAudio::kMusicChannels);
+  EXPECT_GE(a, MixerAudio::kMusicChannels);
+  EXPECT_LT(a, MixerAudio::kMusicChannels + MixerAudio::kAmbienceChannels);
+  std::set<int> fx;
+  for (auto* e : effects) {
+    EXPECT_TRUE(audio->isPlaying(e->voice));
+    fx.insert(mixer->channelOf(e->voice));
+  }
+  EXPECT_EQ(fx.size(), 4u) << "several effects at once";
+  EXPECT_GE(*fx.begin(), MixerAudio::kMusicChannels + MixerAudio::kAmbienceChannels);
+  EXPECT_EQ(Mix_Volume(m, -1), MIX_MAX_VOLUME / 2);
+
+  music.volume = 0.25f;
+  audio->update(music);
+  EXPECT_EQ(Mix_Volume(m, -1), 32);
+  audio->stop(music.voice);
+  EXPECT_FALSE(audio->isPlaying(music.voice));
+  EXPECT_TRUE(audio->isPlaying(rain.voice));
+}
+
+TEST_F(MixerTest, AVoiceEndsWithItsClipAndAReusedChannelIsNotItsVoice) {
+  AudioSource& blip = source("Sound/blip", AudioChannel::Music);
+  play(blip);
+  auto first = blip.voice;
+  bool ended = false;
+  for (int i = 0; i < 300 && !ended; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ended = !audio->isPlaying(first);
+  }
+  EXPECT_TRUE(ended);
+  // Three more music voices on two channels: the oldest gives way.
+  AudioSource& a = source("Sound/long", AudioChannel::Music);
+  AudioSource& b = source("Sound/long", AudioChannel::Music);
+  AudioSource& c = source("Sound/long", AudioChannel::Music);
+  play(a);
+  play(b);
+  play(c);
+  EXPECT_FALSE(audio->isPlaying(a.voice));
+  EXPECT_TRUE(audio->isPlaying(b.voice));
+  EXPECT_TRUE(audio->isPlaying(c.voice));
+  EXPECT_FALSE(audio->isPlaying(first));
+}
+
+TEST_F(MixerTest, ClipsAreDecodedOncePerClipAndReleasedWithIt) {
+  AudioSource& a = source("Sound/long", AudioChannel::Effects);
+  AudioSource& b = source("Sound/long", AudioChannel::Effects);
+  play(a);
+  play(b);
+  EXPECT_EQ(a.clip->backendData, b.clip->backendData);
+  std::weak_ptr<void> decoded = a.clip->backendData;
+  sources.clear();  // the holders and their voices go
+  EXPECT_TRUE(decoded.expired());
+}
+
+TEST(DesktopAudio, NoDeviceMeansSilenceAndOneWarning) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  auto audio = openDesktopAudio();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(dynamic_cast<MixerAudio*>(audio.get()), nullptr);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("no sound"), std::string::npos) << err;
+  // Playing in silence still tells what would be heard.
+  AudioSource s;
+  auto clip = std::make_shared<AudioClip>();
+  clip->seconds = 1.0;
+  s.clip = clip;
+  audio->frame(0);
+  s.voice = audio->play(s, "Obj");
+  audio->frame(0.5);
+  EXPECT_TRUE(audio->isPlaying(s.voice));
+  audio->frame(1.5);
+  EXPECT_FALSE(audio->isPlaying(s.voice));
+}

@@ -1,0 +1,155 @@
+// Drawing the object tree into a surface with SDL's software renderer.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/Renderer.h"
+#include "tests/desktop/desktop_fixture.h"
+
+using namespace ll;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  // 800 x 1280: the canvas at scale 1 with 40-pixel bars left and right.
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    renderer = std::make_unique<SceneRenderer>(sdl, fonts.layout);
+  }
+  void TearDown() override {
+    game.reset();
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  void draw() {
+    renderer->draw(*game->game, EditView{}, 0);
+    SDL_RenderFlush(sdl);
+  }
+  Rgb at(int x, int y) const {
+    Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    Uint8 r, g, b;
+    SDL_GetRGB(p, surface->format, &r, &g, &b);
+    return {r, g, b};
+  }
+  // Output pixel of a canvas pixel (origin centre, y up) at scale 1.
+  Rgb atCanvas(float x, float y) const { return at(int(40 + 360 + x), int(640 - y)); }
+
+  lltest::Fonts fonts;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<SceneRenderer> renderer;
+  std::unique_ptr<lltest::SceneGame> game;
+};
+
+}  // namespace
+
+TEST_F(RendererTest, DrawsPicturesFramesTintsMirrorsAndLetterbox) {
+  game = std::make_unique<lltest::SceneGame>("DeskDraw", &fonts.layout);
+  draw();
+  const Rgb red{255, 0, 0}, blue{0, 0, 255}, black{0, 0, 0};
+  struct Probe {
+    const char* what;
+    float x, y;
+    Rgb expected;
+  } probes[] = {
+      {"left half of a picture", -250, 400, red},
+      {"right half of a picture", -150, 400, blue},
+      {"mirrored: left shows the right half", 150, 400, blue},
+      {"mirrored: right shows the left half", 250, 400, red},
+      {"white tinted green", -200, 0, {0, 255, 0}},
+      {"frame 1 of a sheet", 200, 0, {255, 0, 255}},
+      {"a panel with no picture in its colour", -200, -400, {255, 255, 0}},
+      {"alpha 0 draws nothing", 200, -400, black},
+      {"an inactive object draws nothing", 0, -400, black},
+      {"outside every object: the canvas", 0, -600, black},
+  };
+  for (const auto& p : probes) EXPECT_EQ(atCanvas(p.x, p.y), p.expected) << p.what;
+  EXPECT_EQ(at(20, 640), (Rgb{0x4A, 0x3B, 0x3B})) << "letterbox bars in ink";
+  EXPECT_EQ(at(780, 100), (Rgb{0x4A, 0x3B, 0x3B}));
+
+  // The label's text is drawn in white inside its box.
+  int bright = 0;
+  for (int y = 440 - 60; y < 440 + 60; ++y)
+    for (int x = 100; x < 700; ++x) bright += at(x, y).r > 200;
+  EXPECT_GT(bright, 300);
+}
+
+TEST_F(RendererTest, TexturesGoWithTheLastHolderOfThePicture) {
+  game = std::make_unique<lltest::SceneGame>("DeskDraw", &fonts.layout);
+  draw();
+  const int live = renderer->stats().liveTextures;
+  EXPECT_EQ(live, 3) << "halves, white, pair: one texture per picture";
+  // Another object showing a picture already drawn makes no new texture.
+  game->at("Frame").image()->sprite = game->at("Halves").image()->sprite;
+  draw();
+  EXPECT_EQ(renderer->stats().rasterised, 3);
+  game->game->shutdown();
+  game.reset();
+  EXPECT_EQ(renderer->stats().liveTextures, 0);
+}
+
+TEST_F(RendererTest, PicturesFollowANewScaleOnceItHolds) {
+  game = std::make_unique<lltest::SceneGame>("DeskDraw", &fonts.layout);
+  draw();
+  const int before = renderer->stats().rasterised;
+  renderer->setViewport(Viewport::fit(400, 640));
+  for (int i = 0; i < 7; ++i) draw();
+  EXPECT_EQ(renderer->stats().rasterised, before) << "no rasterising while the window is being resized";
+  draw();
+  draw();
+  EXPECT_EQ(renderer->stats().rasterised, 2 * before);
+  EXPECT_FLOAT_EQ(renderer->rasterScale(), 0.5f);
+  // Still right at the new scale: the canvas is 360 x 640 at x = 20.
+  Uint32 p = static_cast<const Uint32*>(surface->pixels)[(320 - 200) * (surface->pitch / 4) + 20 + 180 - 125];
+  Uint8 r, g, b;
+  SDL_GetRGB(p, surface->format, &r, &g, &b);
+  EXPECT_EQ((Rgb{r, g, b}), (Rgb{255, 0, 0}));
+}
+
+TEST_F(RendererTest, TextTexturesAreReusedAndFreedWhenUnused) {
+  game = std::make_unique<lltest::SceneGame>("DeskDraw", &fonts.layout);
+  draw();
+  const int rendered = renderer->stats().textsRendered;
+  EXPECT_EQ(rendered, 1);
+  for (int i = 0; i < 5; ++i) draw();
+  EXPECT_EQ(renderer->stats().textsRendered, rendered) << "an unchanged text is not rendered again";
+  game->at("Label").text()->color = {1, 0, 0, 0.5f};
+  draw();
+  EXPECT_EQ(renderer->stats().textsRendered, rendered) << "colour and alpha are applied when drawing";
+  game->at("Label").text()->setText("Another line");
+  draw();
+  EXPECT_EQ(renderer->stats().textsRendered, rendered + 1);
+  game->at("Label").setActive(false);
+  for (int i = 0; i < 90; ++i) draw();
+  EXPECT_EQ(renderer->stats().textTextures, 0);
+}
+
+TEST(Viewport, FitsTheCanvasAndMapsBack) {
+  struct Case {
+    int w, h;
+    float scale, x, y;
+  } cases[] = {{450, 800, 0.625f, 0, 0}, {1000, 800, 0.625f, 275, 0}, {720, 2000, 1, 0, 360}};
+  for (const auto& c : cases) {
+    Viewport v = Viewport::fit(c.w, c.h);
+    EXPECT_FLOAT_EQ(v.scale, c.scale);
+    EXPECT_FLOAT_EQ(v.x, c.x);
+    EXPECT_FLOAT_EQ(v.y, c.y);
+    Vec2 centre = v.toCanvasPixels(float(c.w) / 2, float(c.h) / 2);
+    EXPECT_NEAR(centre.x, 0, 1);
+    EXPECT_NEAR(centre.y, 0, 1);
+    Vec2 topLeft = v.toCanvasPixels(v.x, v.y);
+    EXPECT_NEAR(topLeft.x, -360, 0.01);
+    EXPECT_NEAR(topLeft.y, 640, 0.01);
+  }
+}
