@@ -18,6 +18,7 @@
 #include "platform/headless/Script.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/store/GameStore.h"
 
 namespace fs = std::filesystem;
 
@@ -110,8 +111,18 @@ int runHeadless(const Args& a) {
     for (auto& r : ll::Resources::defaultRoots()) o.resourceRoots.push_back(r);
   }
   if (a.dataDir) {
-    o.dataDir = *a.dataDir;
-    // TODO(sdl): the real store file through GameStore once it is on main.
+    // The real store file in that folder, as the windowed game keeps it.
+    auto folder = ll::GameStore::dataFolder(*a.dataDir);
+    if (!folder.ok()) {
+      std::fprintf(stderr, "little-loft: %s\n", folder.error.c_str());
+      return 1;
+    }
+    o.dataDir = folder.path;
+    o.openStore = [](const fs::path& dir) {
+      auto opened = ll::GameStore::openIn(dir);
+      for (const auto& n : opened.notices) std::fprintf(stderr, "little-loft: %s\n", n.c_str());
+      return std::move(opened.store);
+    };
   }
   std::ifstream in(*a.script);
   if (!in) {

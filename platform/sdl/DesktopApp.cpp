@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/sdl/Audio.h"
-#include "platform/store/MemoryStoreBackend.h"
+#include "platform/store/GameStore.h"
 
 namespace fs = std::filesystem;
 
@@ -45,14 +45,10 @@ fs::path iconFile() {
 
 DesktopStore openDesktopStore(const std::optional<fs::path>& dataDir) {
   DesktopStore out;
-  // TODO(sdl): open the real store with GameStore once it is on main.
-  if (dataDir) out.dataDir = *dataDir;
-  else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') out.dataDir = fs::path(x) / "little-loft";
-  else if (const char* h = std::getenv("HOME"); h && *h) out.dataDir = fs::path(h) / ".local/share/little-loft";
-  std::error_code ec;
-  if (!out.dataDir.empty()) fs::create_directories(out.dataDir, ec);
-  out.store = std::make_unique<SettingsStore>(std::make_unique<MemoryStoreBackend>());
-  out.notices = out.store->takeNotices();
+  GameStore::Opened opened = GameStore::open(dataDir);
+  out.store = std::move(opened.store);
+  out.notices = std::move(opened.notices);
+  out.dataDir = opened.file.empty() ? GameStore::dataFolder(dataDir).path : opened.file.parent_path();
   return out;
 }
 

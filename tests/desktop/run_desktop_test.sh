@@ -49,24 +49,32 @@ screenshot)
   ;;
 quit-saves)
   data=$work/save
-  # A quit event after 4 s of frames, as when the window is closed; with the
-  # dummy audio driver so the mixer is in play too.
+  # Read the save file back on a scene with no controllers, so that what is
+  # shown is what the file holds.
+  dump_store() {
+    printf 'dump\n' >"$work/dump.txt"
+    "$exe" --headless --scene DeskDraw --resources "$testres" --data-dir "$data" --script "$work/dump.txt" \
+      >"$work/dump.json" 2>"$work/err" || fail "reading the store back failed: $(cat "$work/err")"
+  }
+  # A quit event after 1 s, as when the window is closed, and with the dummy
+  # audio driver so the mixer is in play. The title sets "lovemaxnotifi" when
+  # it starts and saves nothing before its logo sequence ends (2.5 s): only
+  # the save at closing can have written it.
   SDL_AUDIODRIVER=dummy with_display "$exe" "${scene_args[@]}" --window 360x640 --data-dir "$data" \
-    --quit-after 4 2>"$work/err"
+    --quit-after 1 2>"$work/err"
   rc=$?
   [ $rc = 0 ] || fail "closing the window exited with $rc: $(cat "$work/err")"
-  ls "$data" >/dev/null 2>&1 || fail "no data folder $data"
-  printf 'dump\n' >"$work/dump.txt"
-  "$exe" --headless "${scene_args[@]}" --data-dir "$data" --script "$work/dump.txt" >"$work/dump.json" 2>"$work/err" \
-    || fail "reading the store back failed: $(cat "$work/err")"
-  if [ -f "$gameres/scenes/Title.json" ]; then
-    # The title marks the first start done after its logo sequence (2.5 s).
-    grep -A1 '"logofirst"' "$work/dump.json" | grep -q '"value": 99' \
-      || fail "the store has no logofirst = 99: $(cat "$work/dump.json")"
-  else
-    grep -q '"store": {}' "$work/dump.json" && fail "nothing was saved: $(cat "$work/dump.json")"
-  fi
-  echo "saved and exited 0"
+  [ -s "$data/save.db" ] || fail "no save file in $data"
+  dump_store
+  grep -q '"lovemaxnotifi"' "$work/dump.json" || fail "closing did not save: $(cat "$work/dump.json")"
+  grep -q '"logofirst"' "$work/dump.json" && fail "the logo sequence cannot have ended in 1 s"
+  # A longer run goes on from that save: the first start is marked done.
+  with_display "$exe" "${scene_args[@]}" --window 360x640 --data-dir "$data" --quit-after 4 2>"$work/err" \
+    || fail "the second run exited with $?: $(cat "$work/err")"
+  dump_store
+  grep -A2 '"logofirst"' "$work/dump.json" | grep -q '"value": 99' \
+    || fail "the store has no logofirst = 99: $(cat "$work/dump.json")"
+  echo "saved on closing and exited 0"
   ;;
 headless)
   cat >"$work/ok.txt" <<'SCRIPT'
