@@ -557,8 +557,8 @@ class Parser {
   std::vector<RawSection> sections_;
   std::vector<std::pair<std::string, const Line*>> formNames_;
   std::vector<RawRef> noteRefs_, scatterRefs_;
-  const Line* lengthLine_ = nullptr;
   const Line* musicLine_ = nullptr;
+  bool sawTempo_ = false, sawKey_ = false;
 
   // Parses the statement at lines[i]; returns the index of its last line.
   size_t statement(const std::vector<const Line*>& lines, size_t i, const std::filesystem::path& path, int depth) {
@@ -630,12 +630,12 @@ class Parser {
       a.expectPositional(1, "length SECONDS");
       r_.length = parseTime(l, a.positional[0]);
       if (r_.length <= 0 || r_.length > 600) fail(l, "a length between 0 and 600 seconds");
-      lengthLine_ = &l;
     } else if (w == "tempo") {
       requireMusic(l);
       a.expectPositional(1, "tempo BPM");
       r_.tempo = parseNumber(l, a.positional[0], "quarter notes a minute");
       if (r_.tempo < 20 || r_.tempo > 300) fail(l, "a tempo between 20 and 300");
+      sawTempo_ = true;
     } else if (w == "meter") {
       requireMusic(l);
       a.expectPositional(1, "meter N/D");
@@ -657,6 +657,7 @@ class Parser {
         fail(l, "'" + a.positional[0] + "' is not a key note");
       if (!modes.count(a.positional[1])) fail(l, "unknown mode '" + a.positional[1] + "'");
       r_.key = a.positional[0] + " " + a.positional[1];
+      sawKey_ = true;
     } else if (w == "swing") {
       requireMusic(l);
       a.expectPositional(1, "swing RATIO [unit=8|16]");
@@ -1268,6 +1269,8 @@ class Parser {
         if (n.at >= r_.length) throw RecipeError(file + ":" + std::to_string(n.line) + ": the note starts after the end");
       return;
     }
+    if (!sawTempo_) fail(*musicLine_, "music needs a tempo");
+    if (!sawKey_) fail(*musicLine_, "music needs a key");
     for (auto& p : patterns_) compilePattern(p);
     for (auto& p : patterns_) r_.patterns.push_back(p.pattern);
     for (auto& rs : sections_) {
