@@ -335,12 +335,12 @@ TEST(SoundRecipes, EveryClipTheGameNamesHasAFittingRecipe) {
   Recipe rain = loadRecipe(root / "BGS" / "rain.sound");
   EXPECT_EQ(rain.kind, Kind::Ambience);
   EXPECT_GE(rain.seconds(), 30);  // the game starts it 5 s in
-  EXPECT_EQ(rain.loop.mode, LoopSpec::Mode::Crossfade);
+  EXPECT_EQ(rain.loop.mode, Looping::Mode::Crossfade);
   for (const char* m : {"title", "room_up", "room_down", "park", "city", "forest", "seaside", "loading"}) {
     SCOPED_TRACE(m);
     Recipe r = loadRecipe(root / "BGM" / (std::string(m) + ".sound"));
     EXPECT_EQ(r.kind, Kind::Music);
-    EXPECT_NE(r.loop.mode, LoopSpec::Mode::None);
+    EXPECT_NE(r.loop.mode, Looping::Mode::None);
     EXPECT_GE(r.seconds(), 40);
     EXPECT_LE(r.seconds(), 90);
   }

@@ -52,7 +52,7 @@ int Recipe::totalBars() const {
 }
 
 double Recipe::renderEnd() const {
-  return seconds() + (kind != Kind::Effect && loop.mode == LoopSpec::Mode::Crossfade ? loop.seconds : 0);
+  return seconds() + (kind != Kind::Effect && loop.mode == Looping::Mode::Crossfade ? loop.seconds : 0);
 }
 
 double Recipe::seconds() const {
@@ -483,6 +483,13 @@ double parseFraction(const Line& l, std::string_view s) {
   return a / b;
 }
 
+// Steps per whole note of a step pattern.
+int parseGrid(const Line& l, std::string_view s) {
+  double n = parseNumber(l, s, "steps per whole note");
+  if (n != 4 && n != 8 && n != 12 && n != 16 && n != 24 && n != 32) fail(l, "grid is 4, 8, 12, 16, 24 or 32");
+  return int(n);
+}
+
 // ------------------------------------------------------------ builder
 
 struct RawPattern {
@@ -577,11 +584,11 @@ class Parser {
       else fail(l, "unknown sound kind '" + k + "' (effect, music, ambience)");
       if (r_.kind == Kind::Music) {
         r_.level = Level{-1, true, -20};
-        r_.loop = {LoopSpec::Mode::Wrap, 0};
+        r_.loop = {Looping::Mode::Wrap, 0};
         musicLine_ = &l;
       } else if (r_.kind == Kind::Ambience) {
         r_.level = Level{-3, true, -26};
-        r_.loop = {LoopSpec::Mode::Crossfade, 3};
+        r_.loop = {Looping::Mode::Crossfade, 3};
       }
       sawKind_ = true;
       return i;
@@ -688,15 +695,15 @@ class Parser {
       const std::string& m = a.positional[0];
       if (m == "wrap") {
         a.expectPositional(1, "loop wrap [tail=S]");
-        r_.loop = {LoopSpec::Mode::Wrap, 0};
+        r_.loop = {Looping::Mode::Wrap, 0};
         if (auto t = a.get("tail")) r_.loop.seconds = parseTime(l, *t);
       } else if (m == "crossfade") {
         a.expectPositional(2, "loop crossfade SECONDS");
-        r_.loop = {LoopSpec::Mode::Crossfade, parseTime(l, a.positional[1])};
+        r_.loop = {Looping::Mode::Crossfade, parseTime(l, a.positional[1])};
         if (r_.loop.seconds < 0.05) fail(l, "a crossfade of at least 0.05 s");
       } else if (m == "none") {
         a.expectPositional(1, "loop none");
-        r_.loop = {LoopSpec::Mode::None, 0};
+        r_.loop = {Looping::Mode::None, 0};
       } else {
         fail(l, "unknown loop '" + m + "' (wrap, crossfade, none)");
       }
@@ -926,11 +933,7 @@ class Parser {
     p.pattern.name = a.positional[0];
     p.pattern.file = head.file;
     p.pattern.line = head.number;
-    if (auto g = a.get("grid")) {
-      double n = parseNumber(head, *g, "steps per whole note");
-      if (n != 4 && n != 8 && n != 12 && n != 16 && n != 24 && n != 32) fail(head, "grid is 4, 8, 12, 16, 24 or 32");
-      p.grid = int(n);
-    }
+    if (auto g = a.get("grid")) p.grid = parseGrid(head, *g);
     a.done();
     for (const auto& o : patterns_)
       if (o.pattern.name == p.pattern.name) fail(head, "pattern '" + p.pattern.name + "' is defined twice");
@@ -991,11 +994,7 @@ class Parser {
       inl.pattern.file = l.file;
       inl.pattern.line = l.number;
       for (size_t k = bar; k < l.tokens.size(); ++k) inl.tokens.push_back({&l, l.tokens[k]});
-      if (auto g = a.get("grid")) {
-        double n = parseNumber(l, *g, "steps per whole note");
-        if (n != 4 && n != 8 && n != 12 && n != 16 && n != 24 && n != 32) fail(l, "grid is 4, 8, 12, 16, 24 or 32");
-        inl.grid = int(n);
-      }
+      if (auto g = a.get("grid")) inl.grid = parseGrid(l, *g);
       p.pattern = inl.pattern.name;
       patterns_.push_back(std::move(inl));
     } else {

@@ -174,7 +174,7 @@ struct Scatter {
 
 enum class Kind { Effect, Music, Ambience };
 
-struct LoopSpec {
+struct Looping {
   enum class Mode { None, Wrap, Crossfade };
   Mode mode = Mode::None;
   double seconds = 0;  // crossfade length; wrap: the tail rendered past the end
@@ -188,12 +188,12 @@ struct Level {
   double loudnessDb = -14;
 };
 
-struct ReverbSpec {
+struct ReverbSettings {
   double size = 0.7, damp = 0.5, width = 1.0, predelay = 0.012;
   double lowcut = 180, highcut = 7000;
 };
 
-struct DelaySpec {
+struct DelaySettings {
   double whole = 0.375;    // in whole notes (music) when synced
   double seconds = 0;      // > 0: fixed time
   double feedback = 0.35, tone = 3500;
@@ -209,10 +209,10 @@ struct Recipe {
   double swing = 0.5;
   int swingUnit = 8;
   uint64_t seed = 1;
-  LoopSpec loop;
+  Looping loop;
   Level level;
-  ReverbSpec reverb;
-  DelaySpec delay;
+  ReverbSettings reverb;
+  DelaySettings delay;
   double highpass = 25;
   std::vector<Instrument> instruments;
   std::vector<Pattern> patterns;

@@ -495,9 +495,9 @@ Audio render(const Recipe& r, const RenderOptions& options, double* appliedGain)
   // How far past the end to render: what a loop folds back onto its start.
   double tail = 0;
   if (r.kind != Kind::Effect) {
-    if (r.loop.mode == LoopSpec::Mode::Crossfade) {
+    if (r.loop.mode == Looping::Mode::Crossfade) {
       tail = r.loop.seconds;
-    } else if (r.loop.mode == LoopSpec::Mode::Wrap && r.loop.seconds > 0) {
+    } else if (r.loop.mode == Looping::Mode::Wrap && r.loop.seconds > 0) {
       tail = r.loop.seconds;
     } else {
       for (const Voice& v : voices) tail = std::max(tail, v.time + voiceSeconds(r, v) - clip);
@@ -589,9 +589,9 @@ Audio render(const Recipe& r, const RenderOptions& options, double* appliedGain)
   Audio out;
   out.left.assign(dry.left.begin(), dry.left.begin() + long(clipN));
   out.right.assign(dry.right.begin(), dry.right.begin() + long(clipN));
-  if (r.kind == Kind::Effect || r.loop.mode == LoopSpec::Mode::None) {
+  if (r.kind == Kind::Effect || r.loop.mode == Looping::Mode::None) {
     fadeEnd(out, std::min(0.012, clip / 4));
-  } else if (r.loop.mode == LoopSpec::Mode::Wrap) {
+  } else if (r.loop.mode == Looping::Mode::Wrap) {
     // Looped playback is the sum of every pass, so whatever rings past the
     // end is heard over the start: add it there.
     for (size_t i = clipN; i < total; ++i) {

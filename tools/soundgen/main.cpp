@@ -72,7 +72,7 @@ void run(Job& job, bool write, bool report, bool stems) {
   try {
     Recipe r = loadRecipe(job.recipe);
     job.kind = r.kind;
-    job.loop = r.loop.mode != LoopSpec::Mode::None && r.kind != Kind::Effect;
+    job.loop = r.loop.mode != Looping::Mode::None && r.kind != Kind::Effect;
     if (r.kind == Kind::Music) {
       std::ostringstream d;
       d << r.key << ", " << r.tempo << " bpm, " << r.meterNum << "/" << r.meterDen << ", " << r.totalBars()
@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
   std::vector<Job> jobs;
   for (const auto& r : recipes) {
     Job j;
-    j.recipe = fs::absolute(r).lexically_normal();
+    // A recipe is named from here or from the root.
+    j.recipe = fs::absolute(!fs::exists(r) && fs::exists(root / r) ? root / r : r).lexically_normal();
     fs::path rel = j.recipe.lexically_relative(root);
     if (rel.empty() || *rel.begin() == "..") {
       std::fprintf(stderr, "soundgen: %s is not under %s\n", j.recipe.c_str(), root.c_str());
