@@ -136,6 +136,12 @@ TEST(SoundRecipe, NoteNamesChordsAndVoicings) {
   EXPECT_EQ(voiceChord(c, Voicing::Root, 41), (std::vector<double>{41, 45, 48, 52}));
   ASSERT_TRUE(parseChord("C/E", c));
   EXPECT_EQ(voiceChord(c, Voicing::Root, 41), (std::vector<double>{40, 48, 52, 55}));
+  // Open voicings spread a ninth chord over more than an octave, no seconds at the bottom.
+  ASSERT_TRUE(parseChord("Em9", c));
+  auto open = voiceChord(c, Voicing::Open, 60);
+  ASSERT_EQ(open.size(), 5u);
+  EXPECT_GT(open.back() - open.front(), 12);
+  EXPECT_GE(open[1] - open[0], 3);
   // Rootless drops the root of a seventh chord.
   ASSERT_TRUE(parseChord("Dm7", c));
   for (double n : voiceChord(c, Voicing::Rootless, 64)) EXPECT_NE(int(n) % 12, 2);

@@ -188,8 +188,11 @@ std::vector<double> voiceChord(const Chord& chord, Voicing voicing, double cente
     }
   }
   if (voicing == Voicing::Open && notes.size() >= 3) {
-    // Drop-2: the second note from the top goes down an octave.
-    notes[notes.size() - 2] -= 12;
+    // Drop-2: the second note from the top goes down an octave; with five
+    // or more notes the fourth goes too, so ninths do not huddle in seconds.
+    const size_t n = notes.size();
+    notes[n - 2] -= 12;
+    if (n >= 5) notes[n - 4] -= 12;
     std::sort(notes.begin(), notes.end());
   }
   return notes;
