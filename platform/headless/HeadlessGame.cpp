@@ -145,8 +145,8 @@ void HeadlessGame::step() {
 }
 
 void HeadlessGame::frames(int n) {
-  for (int i = 0; i < n; ++i) {
-    if (!game_) throw DriverError("the game is not running");
+  if (!game_) throw DriverError("the game is not running");
+  for (int i = 0; i < n && game_; ++i) {  // the game may close itself meanwhile
     clock_.advance(std::chrono::duration_cast<Duration>(std::chrono::duration<double>(kFrameSeconds)));
     step();
   }
