@@ -14,8 +14,10 @@ std::string labelAfter(const std::string& Q, size_t at) {
   std::string label = Q.substr(at + 1, 12);
   auto cut = label.find_first_of(kMarkers);
   if (cut != std::string::npos) label.resize(cut);
-  while (!label.empty() && label.back() == ' ') label.pop_back();
-  return label;
+  // Labels are padded to their full width in the tables; the button centres.
+  const auto first = label.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return label.substr(first, label.find_last_not_of(' ') - first + 1);
 }
 }  // namespace
 

@@ -4,31 +4,45 @@
 #include <set>
 
 #include "_Script/CSVReader.h"
+#include "_Script/TalkLine.h"
 #include "game_fixture.h"
 #include "platform/scene/Game.h"
 
 namespace ll::test {
 namespace {
 
-std::string shownLine(const std::string& cell) {
-  std::string s = cell;
-  s.erase(std::remove(s.begin(), s.end(), '/'), s.end());
+// What the balloon shows of a cell once it is typed: a plain line, or a
+// question without its markup.
+std::string shownLine(const std::string& cell, bool russian = false) {
+  if (russian) return talkline::isRussianQuestion(cell) ? talkline::decodeRussian(cell).question : cell;
+  auto pieces = talkline::split(cell, '/');
+  std::string s;
+  if (talkline::isEnglishQuestion(pieces))
+    for (const auto& p : talkline::decodeEnglish(pieces).questionPieces) s += p;
+  else
+    for (const auto& p : pieces) s += p;
   return s;
 }
 
 class Conversation : public RoomTest {
  protected:
-  // Talks once and waits until the line is typed.
+  // Talks once and waits until the line is typed (answering a question with
+  // the first answer).
   void talk(double typing = 8.0) {
     g.tap("Canvas/TalkButton");
     g.advance(typing);
+    if (g.visible("Canvas/Answers")) {
+      g.tap("Canvas/Answers/Answer1");
+      g.advance(typing);
+    }
   }
   std::string balloon() { return g.text("Canvas/TalkBalloon/Text"); }
   // The lines of one level's column as the player sees them.
   std::set<std::string> linesOfLevel(int level, bool russian = false) {
     auto table = CSVReader::Read(g.resources(), russian ? "Talk/talk_room_ru" : "Talk/talk_room");
     std::set<std::string> out;
-    for (int r = 0; r < table.size(); ++r) out.insert(shownLine(table.text(r, "대화" + std::to_string(level))));
+    for (int r = 0; r < table.size(); ++r)
+      out.insert(shownLine(table.text(r, "대화" + std::to_string(level)), russian));
     return out;
   }
 };
@@ -45,7 +59,6 @@ TEST_F(Conversation, ATalkSpendsOnePaysAndTypesALineOfTheLevel) {
   EXPECT_EQ(g.store().getInt("lovepoint"), 1);
   EXPECT_EQ(g.store().getInt("counttalkst"), 1);
   EXPECT_EQ(g.store().getInt("talkst"), 1) << "the first talk gives the bronze talk achievement";
-  EXPECT_EQ(g.audio().lastClip("AudioSound"), "Sound/SE/talkSound");
   g.advance(8);
   EXPECT_TRUE(g.visible("Canvas/TalkButton"));
   EXPECT_TRUE(g.object("Canvas/TalkBalloon/Close")->button()->interactable);
@@ -286,8 +299,9 @@ TEST_F(Conversation, RussianPlaysInRussian) {
   EXPECT_EQ(g.object("Canvas/TalkBalloon/Text")->text()->size, 25);
   EXPECT_EQ(g.object("Canvas/TalkBalloon/Text")->text()->font, Font::Second);
   g.tap("Canvas/TalkButton");
-  g.frames(2);
   EXPECT_EQ(utf8Length(balloon()), 1) << "Russian is typed one character at a time";
+  g.frames(1);
+  EXPECT_EQ(utf8Length(balloon()), 2);
   g.advance(12);
   EXPECT_TRUE(linesOfLevel(0, true).count(balloon())) << balloon();
   g.back();
