@@ -318,11 +318,16 @@ class Questions : public Conversation {
     g.~HeadlessGame();
     new (&g) HeadlessGame(o);
   }
+  // Talks and waits at the question.
+  void ask() {
+    g.tap("Canvas/TalkButton");
+    g.advance(8);
+  }
 };
 
 TEST_F(Questions, EnglishQuestionsShowNoMarkupAndTypeTheChosenAnswer) {
   firstStart();
-  talk();
+  ask();
   EXPECT_EQ(balloon(), "Do you like tea?") << "the question, without its markers";
   EXPECT_TRUE(g.visible("Canvas/Answers"));
   EXPECT_TRUE(g.visible("Canvas/QuestionBack"));
@@ -335,7 +340,7 @@ TEST_F(Questions, EnglishQuestionsShowNoMarkupAndTypeTheChosenAnswer) {
   EXPECT_EQ(balloon(), "Me too. I will make some.");
   EXPECT_TRUE(g.visible("Canvas/TalkButton"));
   EXPECT_FALSE(g.visible("Canvas/Answers"));
-  talk();
+  ask();
   g.tap("Canvas/Answers/Answer2");
   g.advance(3);
   EXPECT_EQ(balloon(), "Then cocoa it is.");
@@ -344,7 +349,7 @@ TEST_F(Questions, EnglishQuestionsShowNoMarkupAndTypeTheChosenAnswer) {
 TEST_F(Questions, RussianQuestionsUseTheirFiveFields) {
   firstStart();
   restartWith([](SettingsStore& s) { s.setInt("langfordata", 1); });
-  talk();
+  ask();
   EXPECT_EQ(balloon(), "тебе нравится чай?");
   EXPECT_EQ(g.text("Canvas/Answers/Answer1/Text"), "Да, очень");
   EXPECT_EQ(g.text("Canvas/Answers/Answer2/Text"), "Не особо");
