@@ -7,13 +7,20 @@ namespace ll::talkline {
 namespace {
 constexpr std::string_view kMarkers = "987+-*=";
 
-// Up to 12 characters of Q after position `at`, cut where the next marker
-// begins so that no marker reaches the button.
-std::string labelAfter(const std::string& Q, size_t at) {
+bool isMarker(const std::string& c) { return c.size() == 1 && kMarkers.find(c[0]) != std::string_view::npos; }
+
+size_t find(const std::vector<std::string>& chars, char c) {
+  for (size_t i = 0; i < chars.size(); ++i)
+    if (chars[i].size() == 1 && chars[i][0] == c) return i;
+  return std::string::npos;
+}
+
+// Up to 12 characters after position `at`, cut where the next marker begins
+// so that no marker reaches the button.
+std::string labelAfter(const std::vector<std::string>& chars, size_t at) {
   if (at == std::string::npos) return {};
-  std::string label = Q.substr(at + 1, 12);
-  auto cut = label.find_first_of(kMarkers);
-  if (cut != std::string::npos) label.resize(cut);
+  std::string label;
+  for (size_t i = at + 1; i < chars.size() && i <= at + 12 && !isMarker(chars[i]); ++i) label += chars[i];
   // Labels are padded to their full width in the tables; the button centres.
   const auto first = label.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -40,6 +47,8 @@ EnglishQuestion decodeEnglish(const std::vector<std::string>& pieces) {
   q.pieces = pieces;
   q.Q = " ";
   for (const auto& p : pieces) q.Q += p;
+  // Positions count characters, not bytes: a piece may be "é".
+  const auto chars = characters(q.Q);
   // The question is typed from piece 1 until the text would contain the "8".
   for (size_t i = 1; i < pieces.size(); ++i) {
     auto eight = pieces[i].find('8');
@@ -49,12 +58,12 @@ EnglishQuestion decodeEnglish(const std::vector<std::string>& pieces) {
     }
     q.questionPieces.push_back(pieces[i]);
   }
-  q.label1 = labelAfter(q.Q, q.Q.find('8'));
-  q.label2 = labelAfter(q.Q, q.Q.find('7'));
+  q.label1 = labelAfter(chars, find(chars, '8'));
+  q.label2 = labelAfter(chars, find(chars, '7'));
   // Positions in Q serve as piece numbers: with one character a piece, the
   // answer is exactly the text between its two markers.
   auto range = [&](char open, char close, size_t& first, size_t& last) {
-    size_t p = q.Q.find(open), e = q.Q.find(close);
+    size_t p = find(chars, open), e = find(chars, close);
     if (p == std::string::npos || e == std::string::npos || e < 1) return;
     first = p;
     last = std::min(e - 1, pieces.size());
