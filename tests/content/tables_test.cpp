@@ -199,6 +199,8 @@ const Boxes kCardLine{{0, 0, 0, 60}, {0, 0, 0, 90}};
 const Boxes kIngredients{{0, 0, 0, 30}, {0, 0, 0, 40}};
 const Boxes kAchievementName{{0, 0, 0, 24}, {0, 0, 0, 30}};
 const Boxes kAchievementInfo{{0, 0, 0, 45}, {0, 0, 0, 50}};
+// The caption under an ending story's page (docs/art-inventory.md, "Story table").
+const Boxes kEndingCaption{{32, 620, 3, 0}, {24, 620, 4, 0}};
 
 // One text as the player sees it.
 struct Part {
@@ -293,6 +295,14 @@ const std::vector<TableUse>& tables() {
                  {{"lv1", 26, &kAchievementName}, {"lv2", 8, &kAchievementName}, {"lv3", 8, &kAchievementName}}, {}});
     t.push_back({"rewardinfo", Kind::Text,
                  {{"lv1", 26, &kAchievementInfo}, {"lv2", 8, &kAchievementInfo}, {"lv3", 8, &kAchievementInfo}}, {}});
+    // One column per story, one row per page; the rows below a short story
+    // repeat its last line, so only its own pages are checked here.
+    t.push_back({"Talk/ending_story", Kind::Text,
+                 {{"endleaf", 3, &kEndingCaption}, {"endTalk", 3, &kEndingCaption}, {"endcook", 3, &kEndingCaption},
+                  {"endSea", 4, &kEndingCaption}, {"endDraw", 4, &kEndingCaption}, {"endPark", 2, &kEndingCaption},
+                  {"endCity", 4, &kEndingCaption}, {"endMlik", 3, &kEndingCaption}, {"endheart", 4, &kEndingCaption},
+                  {"endLast", 15, &kEndingCaption}},
+                 {}});
     t.push_back({"Price/f_coldrain", Kind::Price, shopColumns(nullptr), {}});
     t.push_back({"Price/f_hotrain", Kind::Price, shopColumns(nullptr), {}});
     t.push_back({"Price/f_itemname", Kind::ItemName, shopColumns(&kShopEntry), {}});
