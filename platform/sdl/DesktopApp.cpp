@@ -117,8 +117,7 @@ int DesktopApp::open(const DesktopOptions& options) {
       SDL_SetWindowIcon(window_, s);
       SDL_FreeSurface(s);
     }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = createDesktopRenderer(window_);
   if (!renderer_) {
     std::fprintf(stderr, "little-loft: cannot draw in the window: %s\n", SDL_GetError());
     return 1;
@@ -176,10 +175,13 @@ bool DesktopApp::handleEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) scene_->invalidate();
         else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                 e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                 e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
           minimized_ = false;
+          scene_->invalidate();
+        }
         input_->handle(e, vp, outPerWindow, now);
         break;
       case SDL_KEYDOWN:
@@ -200,14 +202,14 @@ bool DesktopApp::handleEvents() {
   return keepGoing;
 }
 
-void DesktopApp::draw() {
+bool DesktopApp::draw() {
   if (device_->vsync() != vsync_) {
     vsync_ = device_->vsync();
     SDL_RenderSetVSync(renderer_, vsync_ ? 1 : 0);
   }
   for (auto& n : device_->takeNotices()) scene_->showNotice(n);
   const double now = wallSeconds();
-  scene_->draw(*game_, input_->editView(now), now);
+  return scene_->draw(*game_, input_->editView(now), now);
 }
 
 void DesktopApp::step() {
@@ -215,8 +217,7 @@ void DesktopApp::step() {
   game_->frame();
   game_->clearErrors();  // already reported on stderr
   input_->afterFrame(wallSeconds());
-  draw();
-  SDL_RenderPresent(renderer_);
+  if (draw()) SDL_RenderPresent(renderer_);
 }
 
 bool DesktopApp::saveScreenshot() {
@@ -263,14 +264,12 @@ int DesktopApp::run() {
     if (owed > 4 * kFrameNs) owed = 0;
     if (device_->quitRequested()) break;
     if (screenshotFrame >= 0 && frames >= screenshotFrame) {
+      scene_->invalidate();
       draw();
       exitCode_ = saveScreenshot() ? 0 : 1;
       break;
     }
-    if (!minimized_) {
-      draw();
-      SDL_RenderPresent(renderer_);
-    }
+    if (!minimized_ && draw()) SDL_RenderPresent(renderer_);
     // Sleep to the next frame's deadline; a loop that fell far behind starts afresh.
     next += std::chrono::nanoseconds(period);
     auto now = clock::now();

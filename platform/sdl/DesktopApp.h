@@ -73,7 +73,7 @@ class DesktopApp {
  private:
   bool handleEvents();  // false once a quit was asked for
   void updateViewport();
-  void draw();
+  bool draw();  // false when the window still shows this frame
   bool saveScreenshot();
   double wallSeconds() const;
 

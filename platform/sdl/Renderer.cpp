@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace ll {
 
@@ -21,6 +22,31 @@ Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 // Scales are kept to 1/64 so that float noise never counts as a new scale.
 float quantize(float s) { return std::max(1.0f / 64, std::round(s * 64.0f) / 64.0f); }
 
+// Whether every pixel is fully opaque: such pictures are copied, not blended.
+bool isOpaque(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  const Uint32 amask = s->format->Amask;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    if (s->format->BytesPerPixel != 4) {
+      opaque = false;
+      break;
+    }
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 px;
+      std::memcpy(&px, row + x * 4, 4);
+      if ((px & amask) != amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
+}
+
 }  // namespace
 
 struct SceneRenderer::Token {
@@ -36,12 +62,27 @@ struct PictureTexture {
   std::shared_ptr<SceneRenderer::Token> token;
   SDL_Texture* tex = nullptr;
   float madeFor = 0;     // the raster scale it was made at (PNG: any)
+  std::uint64_t generation = 0;
   float sx = 1, sy = 1;  // texture pixels per reference pixel
   bool failed = false;
-  ~PictureTexture() {
-    if (!tex) return;
+  bool opaque = false;
+  // Drawing without a GPU: the pixels, and copies made at the sizes the
+  // picture is shown at, so that every copy is pixel for pixel.
+  SDL_Surface* pixels = nullptr;
+  struct Sized {
+    int w, h;
+    SDL_Texture* tex;
+    std::uint64_t generation, lastUse;
+  };
+  std::vector<Sized> sized;
+  void drop(SDL_Texture* t) const {
     --token->liveTextures;
-    if (token->renderer) SDL_DestroyTexture(tex);  // else it went with the renderer
+    if (token->renderer) SDL_DestroyTexture(t);  // else it went with the renderer
+  }
+  ~PictureTexture() {
+    if (pixels) SDL_FreeSurface(pixels);
+    for (auto& s : sized) drop(s.tex);
+    if (tex) drop(tex);
   }
 };
 
@@ -58,6 +99,7 @@ struct SceneRenderer::TextEntry {
   HAlign halign = HAlign::Center;
   // What was made: the block of lines, white, tinted when drawn.
   SDL_Texture* tex = nullptr;
+  std::uint64_t generation = 0;
   int w = 0, h = 0, lineHeight = 0;
   TTF_Font* displayFont = nullptr;
   struct Line {
@@ -74,6 +116,36 @@ struct SceneRenderer::TextEntry {
            halign == s.halign && spacing == s.lineSpacing && text == t;
   }
 };
+
+namespace {
+bool rasterisesInSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const char* n = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+    if (std::strstr(n, soft)) return true;
+  return false;
+}
+}  // namespace
+
+SDL_Renderer* createDesktopRenderer(SDL_Window* window) {
+  const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (r && !(forced && *forced) && rasterisesInSoftware(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
+  if (!r) {
+    // Straight to the window system: through GL again would undo the gain.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return r;
+}
 
 Viewport Viewport::fit(int outW, int outH) {
   Viewport v;
@@ -104,17 +176,28 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TtfTextLayout& layout)
   noticeStyle_.color = {kPaper.r / 255.0f, kPaper.g / 255.0f, kPaper.b / 255.0f, 1};
   noticeStyle_.halign = HAlign::Center;
   noticeStyle_.lineSpacing = 1.1f;
+  // SDL's own software renderer draws into the window's surface, which keeps
+  // its pixels between frames; other renderers keep the canvas in a texture.
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0)
+    mode_ = Mode::Persistent;
+  else if (SDL_RenderTargetSupported(renderer) == SDL_TRUE)
+    mode_ = Mode::Target;
+  else
+    mode_ = Mode::Everything;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) setViewport(Viewport::fit(w, h));
 }
 
 SceneRenderer::~SceneRenderer() {
   texts_.clear();
+  if (canvas_) SDL_DestroyTexture(canvas_);
   // Pictures that outlive us keep their texture until the SDL renderer goes.
   token_->renderer = nullptr;
 }
 
 void SceneRenderer::setViewport(const Viewport& vp) {
+  if (vp.outW != vp_.outW || vp.outH != vp_.outH || vp.scale != vp_.scale || vp.x != vp_.x || vp.y != vp_.y)
+    fullRedraw_ = true;
   vp_ = vp;
   float s = quantize(vp.scale);
   if (rasterScale_ == 0) rasterScale_ = s;
@@ -125,7 +208,7 @@ void SceneRenderer::setViewport(const Viewport& vp) {
 }
 
 SceneRenderer::Stats SceneRenderer::stats() const {
-  return {token_->liveTextures, token_->rasterised, int(texts_.size()), textsRendered_, drawCalls_};
+  return {token_->liveTextures, token_->rasterised, int(texts_.size()), textsRendered_, drawCalls_, redrawn_};
 }
 
 SDL_FRect SceneRenderer::toOutput(Vec2 c, Vec2 half) const {
@@ -134,16 +217,20 @@ SDL_FRect SceneRenderer::toOutput(Vec2 c, Vec2 half) const {
           2 * half.y * vp_.scale};
 }
 
-SDL_Texture* SceneRenderer::pictureTexture(const Picture& p, float& sx, float& sy) {
+SDL_Texture* SceneRenderer::pictureTexture(const Picture& p, float& sx, float& sy, std::uint64_t& generation,
+                                           bool& opaque) {
   auto* pt = static_cast<PictureTexture*>(p.backendData.get());
   if (pt && pt->token == token_ && (pt->madeFor == rasterScale_ || !p.svg)) {
     sx = pt->sx;
     sy = pt->sy;
+    generation = pt->generation;
+    opaque = pt->opaque;
     return pt->tex;
   }
   auto made = std::make_shared<PictureTexture>();
   made->token = token_;
   made->madeFor = rasterScale_;
+  made->generation = ++generations_;
   SDL_Surface* surface = nullptr;
   if (SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb")) {
     if (p.svg && p.width > 0 && p.height > 0) {
@@ -156,6 +243,7 @@ SDL_Texture* SceneRenderer::pictureTexture(const Picture& p, float& sx, float& s
     }
   }
   if (surface) {
+    made->opaque = isOpaque(surface);
     made->tex = SDL_CreateTextureFromSurface(renderer_, surface);
     if (made->tex) {
       ++token_->liveTextures;
@@ -165,7 +253,8 @@ SDL_Texture* SceneRenderer::pictureTexture(const Picture& p, float& sx, float& s
       made->sx = p.width > 0 ? float(surface->w) / p.width : 1;
       made->sy = p.height > 0 ? float(surface->h) / p.height : 1;
     }
-    SDL_FreeSurface(surface);
+    if (mode_ == Mode::Persistent && made->tex && p.frameCount == 1) made->pixels = surface;
+    else SDL_FreeSurface(surface);
   }
   if (!made->tex) {
     made->failed = true;
@@ -174,20 +263,83 @@ SDL_Texture* SceneRenderer::pictureTexture(const Picture& p, float& sx, float& s
   p.backendData = made;
   sx = made->sx;
   sy = made->sy;
+  generation = made->generation;
+  opaque = made->opaque;
   return made->tex;
 }
 
-void SceneRenderer::fillRoundRect(const SDL_FRect& r, float radius, SDL_Color c) {
-  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+bool SceneRenderer::Item::operator==(const Item& o) const {
+  return kind == o.kind && flip == o.flip && opaque == o.opaque && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+         color.a == o.color.a && tex == o.tex && generation == o.generation && src.x == o.src.x && src.y == o.src.y &&
+         src.w == o.src.w && src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
+         dst.h == o.dst.h && radius == o.radius;
+}
+
+void SceneRenderer::addTexture(SDL_Texture* tex, std::uint64_t generation, const SDL_Rect* src, const SDL_FRect& dst,
+                               SDL_Color c, int flip, bool opaque) {
+  Item it{Item::Texture};
+  it.opaque = opaque && c.a == 255;
+  it.tex = tex;
+  it.generation = generation;
+  if (src) it.src = *src;
+  else SDL_QueryTexture(tex, nullptr, nullptr, &it.src.w, &it.src.h);
+  it.dst = dst;
+  // Drawn at its own size, a texture is copied pixel for pixel: sharper, and
+  // far cheaper for a renderer without a GPU than filtering.
+  if (std::fabs(dst.w - float(it.src.w)) < 0.01f && std::fabs(dst.h - float(it.src.h)) < 0.01f) {
+    it.dst.x = std::round(dst.x);
+    it.dst.y = std::round(dst.y);
+  }
+  it.color = c;
+  it.flip = std::uint8_t(flip);
+  items_.push_back(it);
+}
+
+void SceneRenderer::addFill(const SDL_FRect& r, SDL_Color c) {
+  Item it{Item::Fill};
+  it.dst = r;
+  it.color = c;
+  items_.push_back(it);
+}
+
+void SceneRenderer::addRound(const SDL_FRect& r, float radius, SDL_Color c) {
+  Item it{Item::Round};
+  it.dst = r;
+  it.radius = radius;
+  it.color = c;
+  items_.push_back(it);
+}
+
+void SceneRenderer::render(const Item& it, float dx, float dy) {
+  ++drawCalls_;
+  SDL_FRect d{it.dst.x - dx, it.dst.y - dy, it.dst.w, it.dst.h};
+  const SDL_Color c = it.color;
+  if (it.kind == Item::Texture) {
+    SDL_SetTextureColorMod(it.tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(it.tex, c.a);
+    SDL_SetTextureBlendMode(it.tex, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool exact = d.w == float(it.src.w) && d.h == float(it.src.h) && d.x == std::round(d.x) &&
+                       d.y == std::round(d.y);
+    SDL_SetTextureScaleMode(it.tex, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Without a flip the plain copy: renderers have a faster path for it.
+    if (it.flip) SDL_RenderCopyExF(renderer_, it.tex, &it.src, &d, 0, nullptr, SDL_RendererFlip(it.flip));
+    else SDL_RenderCopyF(renderer_, it.tex, &it.src, &d);
+    return;
+  }
+  if (it.kind == Item::Fill) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &d);
+    return;
+  }
+  const float radius = std::clamp(it.radius, 0.0f, std::min(d.w, d.h) / 2);
   constexpr int kSeg = 6;
   verts_.clear();
   indices_.clear();
-  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-  verts_.push_back({{cx, cy}, c, {0, 0}});
-  const float corners[4][3] = {{r.x + r.w - radius, r.y + r.h - radius, 0},
-                               {r.x + radius, r.y + r.h - radius, 90},
-                               {r.x + radius, r.y + radius, 180},
-                               {r.x + r.w - radius, r.y + radius, 270}};
+  verts_.push_back({{d.x + d.w / 2, d.y + d.h / 2}, c, {0, 0}});
+  const float corners[4][3] = {{d.x + d.w - radius, d.y + d.h - radius, 0},
+                               {d.x + radius, d.y + d.h - radius, 90},
+                               {d.x + radius, d.y + radius, 180},
+                               {d.x + d.w - radius, d.y + radius, 270}};
   for (const auto& k : corners)
     for (int i = 0; i <= kSeg; ++i) {
       float a = (k[2] + 90.0f * float(i) / kSeg) * float(M_PI) / 180.0f;
@@ -200,23 +352,115 @@ void SceneRenderer::fillRoundRect(const SDL_FRect& r, float radius, SDL_Color c)
     indices_.push_back(1 + (i + 1) % n);
   }
   SDL_RenderGeometry(renderer_, nullptr, verts_.data(), int(verts_.size()), indices_.data(), int(indices_.size()));
-  ++drawCalls_;
 }
 
-void SceneRenderer::draw(Game& game, const EditView& edit, double seconds) {
+bool SceneRenderer::present() {
+  const SDL_Rect canvas = vp_.canvasRect();
+  if (mode_ == Mode::Target && (!canvas_ || canvasW_ != canvas.w || canvasH_ != canvas.h)) {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvas.w, canvas.h);
+    canvasW_ = canvas.w;
+    canvasH_ = canvas.h;
+    if (canvas_) {
+      SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    } else {
+      mode_ = Mode::Everything;
+    }
+    fullRedraw_ = true;
+  }
+  auto clearOutput = [&] {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, kInk.r, kInk.g, kInk.b, 255);
+    SDL_RenderClear(renderer_);
+  };
+
+  // Where this frame's list differs from the last one.
+  const bool full = fullRedraw_ || mode_ == Mode::Everything || items_.size() != previous_.size();
+  SDL_Rect dirty{0, 0, canvas.w, canvas.h};  // in canvas pixels
+  if (!full) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto unite = [&](const SDL_FRect& r) {
+      x0 = std::min(x0, r.x);
+      y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.w);
+      y1 = std::max(y1, r.y + r.h);
+    };
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (!(items_[i] == previous_[i])) {
+        unite(items_[i].dst);
+        unite(previous_[i].dst);
+      }
+    // A scaled picture cut by the area would be sampled at other points than
+    // when drawn whole (by SDL's software renderer, which clips by moving the
+    // source): the area takes in the whole picture instead.
+    for (bool grew = x1 > x0 && mode_ == Mode::Persistent; grew;) {
+      grew = false;
+      for (const auto& it : items_) {
+        if (it.kind != Item::Texture || (it.dst.w == float(it.src.w) && it.dst.h == float(it.src.h))) continue;
+        const SDL_FRect& d = it.dst;
+        const bool meets = d.x < x1 + 1 && d.y < y1 + 1 && d.x + d.w > x0 - 1 && d.y + d.h > y0 - 1;
+        const bool inside = d.x >= x0 - 1 && d.y >= y0 - 1 && d.x + d.w <= x1 + 1 && d.y + d.h <= y1 + 1;
+        if (meets && !inside) {
+          unite(d);
+          grew = true;
+        }
+      }
+    }
+    // Whole pixels, and one more for what linear filtering reaches.
+    int l = std::max(0, int(std::floor(x0 - vp_.x)) - 1), t = std::max(0, int(std::floor(y0 - vp_.y)) - 1);
+    int r = std::min(canvas.w, int(std::ceil(x1 - vp_.x)) + 1), b = std::min(canvas.h, int(std::ceil(y1 - vp_.y)) + 1);
+    dirty = {l, t, std::max(0, r - l), std::max(0, b - t)};
+  }
+  redrawn_ = float(dirty.w) * float(dirty.h) / std::max(1.0f, float(canvas.w) * float(canvas.h));
+  if (dirty.w <= 0 || dirty.h <= 0) return false;  // the window still shows this frame
+  fullRedraw_ = false;
+
+  // Draws the items that reach the dirty area, clipped to it, on a black canvas.
+  auto drawDirty = [&](float ox, float oy, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const float dl = float(dirty.x) + vp_.x, dt = float(dirty.y) + vp_.y;
+    const float dr = dl + float(dirty.w), db = dt + float(dirty.h);
+    for (const auto& it : items_)
+      if (it.dst.x < dr && it.dst.y < db && it.dst.x + it.dst.w > dl && it.dst.y + it.dst.h > dt) render(it, ox, oy);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  };
+  const SDL_Rect onOutput{dirty.x + canvas.x, dirty.y + canvas.y, dirty.w, dirty.h};
+  switch (mode_) {
+    case Mode::Everything:
+      clearOutput();
+      drawDirty(0, 0, onOutput);
+      break;
+    case Mode::Persistent:
+      // The output keeps what was drawn: only the dirty area is drawn again.
+      if (full) clearOutput();
+      drawDirty(0, 0, onOutput);
+      break;
+    case Mode::Target:
+      SDL_SetRenderTarget(renderer_, canvas_);
+      drawDirty(vp_.x, vp_.y, dirty);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      clearOutput();
+      SDL_RenderCopy(renderer_, canvas_, nullptr, &canvas);
+      break;
+  }
+  return true;
+}
+
+bool SceneRenderer::draw(Game& game, const EditView& edit, double seconds) {
   ++frame_;
   drawCalls_ = 0;
-  if (pendingScale_ != rasterScale_ && ++pendingFrames_ >= 8) rasterScale_ = pendingScale_;
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, kInk.r, kInk.g, kInk.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect canvas = vp_.canvasRect();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &canvas);
-  SDL_RenderSetClipRect(renderer_, &canvas);
-
+  if (pendingScale_ != rasterScale_ && ++pendingFrames_ >= 8) {
+    rasterScale_ = pendingScale_;
+    fullRedraw_ = true;
+  }
+  std::swap(items_, previous_);
+  items_.clear();
   // Game::roots() order, without a new vector every frame.
   roots_.clear();
   for (const auto& r : game.sceneRoots()) roots_.push_back(r.get());
@@ -225,10 +469,10 @@ void SceneRenderer::draw(Game& game, const EditView& edit, double seconds) {
                    [](GameObject* a, GameObject* b) { return a->sortOrder() < b->sortOrder(); });
   const Xform top{{0, 0}, {1, 1}, false};
   for (GameObject* r : roots_) drawObject(*r, top, edit, seconds);
-
   drawNotice(seconds);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  const bool drawn = present();
   if (frame_ % 40 == 0) sweepTexts();
+  return drawn;
 }
 
 void SceneRenderer::drawObject(GameObject& o, const Xform& parent, const EditView& edit, double seconds) {
@@ -277,15 +521,15 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& im, const Xform&
   SDL_FRect dst = toOutput(x.pos, half);
   if (dst.x > float(vp_.outW) || dst.y > float(vp_.outH) || dst.x + dst.w < 0 || dst.y + dst.h < 0) return;
 
+  const SDL_Color c{channel(im.color.r), channel(im.color.g), channel(im.color.b), channel(im.color.a)};
   if (!p) {  // a plain panel in its colour
-    SDL_SetRenderDrawColor(renderer_, channel(im.color.r), channel(im.color.g), channel(im.color.b),
-                           channel(im.color.a));
-    SDL_RenderFillRectF(renderer_, &dst);
-    ++drawCalls_;
+    addFill(dst, c);
     return;
   }
   float sx = 1, sy = 1;
-  SDL_Texture* tex = pictureTexture(*p, sx, sy);
+  std::uint64_t generation = 0;
+  bool opaque = false;
+  SDL_Texture* tex = pictureTexture(*p, sx, sy, generation, opaque);
   if (!tex) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -299,10 +543,61 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& im, const Xform&
   int flip = SDL_FLIP_NONE;
   if (x.mirrored != (x.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (x.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  SDL_SetTextureColorMod(tex, channel(im.color.r), channel(im.color.g), channel(im.color.b));
-  SDL_SetTextureAlphaMod(tex, channel(im.color.a));
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-  ++drawCalls_;
+  const int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
+  if ((w != src.w || h != src.h) && w > 0 && h > 0)
+    if (SDL_Texture* t = sizedTexture(*p, w, h, generation)) {
+      tex = t;
+      src = {0, 0, w, h};
+      dst.w = float(w);
+      dst.h = float(h);
+    }
+  addTexture(tex, generation, &src, dst, c, flip, opaque);
+}
+
+SDL_Texture* SceneRenderer::sizedTexture(const Picture& p, int w, int h, std::uint64_t& generation) {
+  auto* pt = static_cast<PictureTexture*>(p.backendData.get());
+  if (!pt || !pt->pixels || w > maxTexture_ || h > maxTexture_) return nullptr;
+  for (auto& s : pt->sized)
+    if (s.w == w && s.h == h) {
+      s.lastUse = frame_;
+      generation = s.generation;
+      return s.tex;
+    }
+  // A few sizes a picture: an object whose size changes every frame gets
+  // its copy made anew, at the cost of the scaled drawing it replaces.
+  if (pt->sized.size() >= 4) {
+    auto oldest = std::min_element(pt->sized.begin(), pt->sized.end(),
+                                   [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+    pt->drop(oldest->tex);
+    pt->sized.erase(oldest);
+  }
+  SDL_Surface* scaled = nullptr;
+  const bool uniform = std::fabs(float(w) / float(h) - float(pt->pixels->w) / float(pt->pixels->h)) < 0.01f;
+  if (p.svg && uniform)  // sharper drawn at that size than scaled
+    if (SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb")) {
+      scaled = IMG_LoadSizedSVG_RW(rw, w, h);
+      SDL_RWclose(rw);
+      if (scaled && (scaled->w != w || scaled->h != h)) {
+        SDL_FreeSurface(scaled);
+        scaled = nullptr;
+      }
+    }
+  if (!scaled) {
+    scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pt->pixels->format->format);
+    if (scaled && SDL_SoftStretchLinear(pt->pixels, nullptr, scaled, nullptr) != 0) {
+      SDL_FreeSurface(scaled);
+      scaled = nullptr;
+    }
+  }
+  if (!scaled) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, scaled);
+  SDL_FreeSurface(scaled);
+  if (!t) return nullptr;
+  ++token_->liveTextures;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  generation = ++generations_;
+  pt->sized.push_back({w, h, t, generation, frame_});
+  return t;
 }
 
 SceneRenderer::TextEntry& SceneRenderer::textEntry(const void* key, const Text& s, const std::string& text, Vec2 box,
@@ -362,6 +657,7 @@ SceneRenderer::TextEntry& SceneRenderer::textEntry(const void* key, const Text& 
     SDL_FreeSurface(ls);
   }
   e.tex = SDL_CreateTextureFromSurface(renderer_, block);
+  e.generation = ++generations_;
   SDL_FreeSurface(block);
   if (e.tex) {
     SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
@@ -391,24 +687,16 @@ void SceneRenderer::drawText(const void* key, const Text& style, const std::stri
 
   if (edit && edit->caret != edit->anchor && !e.lines.empty()) {
     size_t s0 = std::min(edit->caret, edit->anchor), s1 = std::max(edit->caret, edit->anchor);
-    SDL_SetRenderDrawColor(renderer_, kMist.r, kMist.g, kMist.b, 200);
     for (const auto& l : e.lines) {
       size_t a0 = std::max(l.begin, s0), a1 = std::min(l.end, s1);
       if (a0 >= a1) continue;
       float x0 = float(textWidth(e.displayFont, text, l.begin, a0, scratch_));
       float x1 = float(textWidth(e.displayFont, text, l.begin, a1, scratch_));
-      SDL_FRect r{bx + float(l.x) + x0, by + float(l.y), x1 - x0, float(e.lineHeight)};
-      SDL_RenderFillRectF(renderer_, &r);
-      ++drawCalls_;
+      addFill({bx + float(l.x) + x0, by + float(l.y), x1 - x0, float(e.lineHeight)},
+              SDL_Color{kMist.r, kMist.g, kMist.b, 200});
     }
   }
-  if (e.tex) {
-    SDL_SetTextureColorMod(e.tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(e.tex, c.a);
-    SDL_FRect dst{bx, by, float(e.w), float(e.h)};
-    SDL_RenderCopyF(renderer_, e.tex, nullptr, &dst);
-    ++drawCalls_;
-  }
+  if (e.tex) addTexture(e.tex, e.generation, nullptr, {bx, by, float(e.w), float(e.h)}, c);
   if (edit && edit->caretOn) {
     float caretX = bx, caretY = by;
     for (const auto& l : e.lines) {
@@ -418,10 +706,7 @@ void SceneRenderer::drawText(const void* key, const Text& style, const std::stri
     }
     if (e.lines.empty()) caretX = style.halign == HAlign::Left ? box.x : style.halign == HAlign::Right ? box.x + box.w : cx;
     const float cw = std::max(2.0f, std::round(2 * vp_.scale));
-    SDL_FRect r{std::round(caretX - cw / 2), caretY, cw, float(e.lineHeight)};
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRectF(renderer_, &r);
-    ++drawCalls_;
+    addFill({std::round(caretX - cw / 2), caretY, cw, float(e.lineHeight)}, SDL_Color{c.r, c.g, c.b, 255});
   }
   (void)seconds;
 }
@@ -440,14 +725,14 @@ void SceneRenderer::drawSlider(GameObject& o, const Slider& s, const Xform& x) {
   SDL_FRect box = toOutput(x.pos, half);
   const float trackH = std::min(box.h, 12 * vp_.scale);
   SDL_FRect track{box.x, box.y + (box.h - trackH) / 2, box.w, trackH};
-  fillRoundRect(track, trackH / 2, kMist);
+  addRound(track, trackH / 2, kMist);
   SDL_FRect fill{track.x, track.y, track.w * t, track.h};
-  if (fill.w > 1) fillRoundRect(fill, trackH / 2, kRainDeep);
+  if (fill.w > 1) addRound(fill, trackH / 2, kRainDeep);
   const float r = std::min(box.h / 2, 22 * vp_.scale);
   const float kx = box.x + box.w * t, ky = box.y + box.h / 2;
-  fillRoundRect({kx - r, ky - r, 2 * r, 2 * r}, r, kInk);
+  addRound({kx - r, ky - r, 2 * r, 2 * r}, r, kInk);
   const float in = std::max(1.0f, 3 * vp_.scale);
-  fillRoundRect({kx - r + in, ky - r + in, 2 * (r - in), 2 * (r - in)}, r - in, kPaper);
+  addRound({kx - r + in, ky - r + in, 2 * (r - in), 2 * (r - in)}, r - in, kPaper);
 }
 
 void SceneRenderer::showNotice(const std::string& text) {
@@ -473,14 +758,11 @@ void SceneRenderer::drawNotice(double seconds) {
   const float pad = 20 * vp_.scale;
   const float w = 660 * vp_.scale, h = float(e.h) + 2 * pad;
   SDL_FRect banner{vp_.x + (camera::kCanvasWidth * vp_.scale - w) / 2, vp_.y + 28 * vp_.scale, w, h};
-  fillRoundRect(banner, 18 * vp_.scale, SDL_Color{kInk.r, kInk.g, kInk.b, channel(0.92f * fade)});
-  if (e.tex) {
-    SDL_SetTextureColorMod(e.tex, kPaper.r, kPaper.g, kPaper.b);
-    SDL_SetTextureAlphaMod(e.tex, channel(fade));
-    SDL_FRect dst{std::round(banner.x + (w - float(e.w)) / 2), std::round(banner.y + pad), float(e.w), float(e.h)};
-    SDL_RenderCopyF(renderer_, e.tex, nullptr, &dst);
-    ++drawCalls_;
-  }
+  addRound(banner, 18 * vp_.scale, SDL_Color{kInk.r, kInk.g, kInk.b, channel(0.92f * fade)});
+  if (e.tex)
+    addTexture(e.tex, e.generation, nullptr,
+               {std::round(banner.x + (w - float(e.w)) / 2), std::round(banner.y + pad), float(e.w), float(e.h)},
+               SDL_Color{kPaper.r, kPaper.g, kPaper.b, channel(fade)});
 }
 
 void SceneRenderer::sweepTexts() {

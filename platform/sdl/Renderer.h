@@ -17,6 +17,12 @@
 
 namespace ll {
 
+// A renderer for the game's window. A GPU when there is one; without one
+// (the GL driver rasterises in software) SDL's own software renderer, which
+// copies the game's pictures at a fraction of the CPU time. SDL_RENDER_DRIVER
+// still picks one by name.
+SDL_Renderer* createDesktopRenderer(SDL_Window* window);
+
 // Where the canvas sits in the output (pixels of the renderer's output).
 struct Viewport {
   int outW = 0, outH = 0;
@@ -49,8 +55,10 @@ class SceneRenderer {
   float rasterScale() const { return rasterScale_; }
 
   // Draws one frame (without presenting it). `seconds`: a wall clock for the
-  // caret blink and the notice banner.
-  void draw(Game& game, const EditView& edit, double seconds);
+  // caret blink and the notice banner. Returns false when nothing on the
+  // canvas changed since the last frame: nothing was drawn, and the window
+  // still shows that frame (no present is needed).
+  bool draw(Game& game, const EditView& edit, double seconds);
 
   // A message shown as a banner over the game for a few seconds.
   void showNotice(const std::string& text);
@@ -65,13 +73,32 @@ class SceneRenderer {
     int textTextures = 0;       // text textures alive
     int textsRendered = 0;      // text renderings so far
     int drawCalls = 0;          // in the last frame
+    float redrawn = 0;          // share of the canvas drawn anew in the last frame
   };
   Stats stats() const;
 
   struct Token;  // shared with textures that may outlive this renderer
 
+  // Redraws the whole canvas on the next frame (it redraws only what
+  // changed): after the window was uncovered, or before a screenshot.
+  void invalidate() { fullRedraw_ = true; }
+
  private:
   struct TextEntry;
+  // One thing to draw, in output pixels. A frame's list is compared with the
+  // last one, and only the area where they differ is drawn again.
+  struct Item {
+    enum Kind : std::uint8_t { Texture, Fill, Round } kind;
+    std::uint8_t flip = 0;
+    bool opaque = false;  // a texture with no transparent pixel
+    SDL_Color color{};
+    SDL_Texture* tex = nullptr;
+    std::uint64_t generation = 0;  // a texture's contents, even at a reused address
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    float radius = 0;
+    bool operator==(const Item& o) const;
+  };
   struct Xform {
     Vec2 pos;  // canvas pixels, origin centre, y up
     Vec2 scale;
@@ -83,11 +110,17 @@ class SceneRenderer {
                 float alpha, const EditView* edit, double seconds);
   void drawSlider(GameObject& o, const Slider& s, const Xform& x);
   void drawNotice(double seconds);
-  SDL_Texture* pictureTexture(const Picture& p, float& sx, float& sy);
+  SDL_Texture* pictureTexture(const Picture& p, float& sx, float& sy, std::uint64_t& generation, bool& opaque);
+  SDL_Texture* sizedTexture(const Picture& p, int w, int h, std::uint64_t& generation);
   TextEntry& textEntry(const void* key, const Text& style, const std::string& text, Vec2 box, int px);
   void sweepTexts();
   SDL_FRect toOutput(Vec2 centre, Vec2 halfSize) const;
-  void fillRoundRect(const SDL_FRect& r, float radius, SDL_Color c);
+  void addTexture(SDL_Texture* tex, std::uint64_t generation, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c,
+                  int flip = SDL_FLIP_NONE, bool opaque = false);
+  void addFill(const SDL_FRect& r, SDL_Color c);
+  void addRound(const SDL_FRect& r, float radius, SDL_Color c);
+  void render(const Item& item, float dx, float dy);
+  bool present();
 
   SDL_Renderer* renderer_;
   TtfTextLayout& layout_;
@@ -99,6 +132,14 @@ class SceneRenderer {
   std::uint64_t frame_ = 0;
   std::unordered_map<const void*, std::unique_ptr<TextEntry>> texts_;
   std::vector<GameObject*> roots_;
+  std::vector<Item> items_, previous_;
+  SDL_Texture* canvas_ = nullptr;  // what is on the canvas, kept between frames
+  int canvasW_ = 0, canvasH_ = 0;
+  // How the canvas survives from one frame to the next.
+  enum class Mode { Everything, Persistent, Target } mode_ = Mode::Everything;
+  bool fullRedraw_ = true;
+  float redrawn_ = 0;
+  std::uint64_t generations_ = 0;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
   std::vector<LaidLine> lines_;

@@ -1,6 +1,8 @@
 // Drawing the object tree into a surface with SDL's software renderer.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/sdl/Renderer.h"
 #include "tests/desktop/desktop_fixture.h"
 
@@ -88,8 +90,8 @@ TEST_F(RendererTest, DrawsPicturesFramesTintsMirrorsAndLetterbox) {
 TEST_F(RendererTest, TexturesGoWithTheLastHolderOfThePicture) {
   game = std::make_unique<lltest::SceneGame>("DeskDraw", &fonts.layout);
   draw();
-  const int live = renderer->stats().liveTextures;
-  EXPECT_EQ(live, 3) << "halves, white, pair: one texture per picture";
+  EXPECT_EQ(renderer->stats().rasterised, 3) << "halves, white, pair: each rasterised once";
+  EXPECT_GE(renderer->stats().liveTextures, 3);
   // Another object showing a picture already drawn makes no new texture.
   game->at("Frame").image()->sprite = game->at("Halves").image()->sprite;
   draw();
@@ -152,4 +154,72 @@ TEST(Viewport, FitsTheCanvasAndMapsBack) {
     EXPECT_NEAR(topLeft.x, -360, 0.01);
     EXPECT_NEAR(topLeft.y, 640, 0.01);
   }
+}
+
+TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSameFrameAsDrawingAll) {
+  game = std::make_unique<lltest::SceneGame>("DeskShowcase", &fonts.layout);
+  draw();
+  auto snapshot = [&] {
+    const auto* p = static_cast<const Uint8*>(surface->pixels);
+    return std::vector<Uint8>(p, p + surface->pitch * surface->h);
+  };
+  // One label changing colour: a little of the canvas is drawn again.
+  game->at("Canvas/Label9").text()->color = {1, 0, 0, 1};
+  draw();
+  EXPECT_GT(renderer->stats().redrawn, 0.0f);
+  EXPECT_LT(renderer->stats().redrawn, 0.02f) << "only the changed part is drawn again";
+  // Changes of position, picture frame, tint, text and slider value.
+  game->at("Rain/Drop3").setLocalPosition({10, 20});
+  game->at("Tiles/Tile2_2").image()->sprite.frame = 3;
+  game->at("Room/Cushion4").image()->color = {0.5f, 0.7f, 1, 0.8f};
+  game->at("Canvas/Label4").text()->setText("Дождь");
+  game->at("Canvas/Volume").slider()->value = 0.1f;
+  draw();
+  EXPECT_LT(renderer->stats().redrawn, 1.0f);
+  auto partial = snapshot();
+  renderer->invalidate();
+  draw();
+  EXPECT_EQ(renderer->stats().redrawn, 1.0f);
+  auto whole = snapshot();
+  int differ = 0, x0 = 9999, y0 = 9999, x1 = -1, y1 = -1;
+  for (size_t i = 0; i < whole.size(); i += 4)
+    if (std::memcmp(&whole[i], &partial[i], 4) != 0) {
+      ++differ;
+      int x = int(i % size_t(surface->pitch)) / 4, y = int(i / size_t(surface->pitch));
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  EXPECT_EQ(differ, 0) << "a partial redraw differs from drawing everything in " << x0 << "," << y0 << " - " << x1
+                       << "," << y1;
+  // Nothing changed: nothing drawn, and draw() says the window needs no present.
+  EXPECT_FALSE(renderer->draw(*game->game, EditView{}, 0));
+}
+
+TEST_F(RendererTest, AFocusedFieldShowsItsCaretAndSelection) {
+  game = std::make_unique<lltest::SceneGame>("DeskShowcase", &fonts.layout);
+  GameObject& field = game->at("Canvas/Name");
+  auto countMist = [&] {
+    // The selection is drawn in mist blue over the field's paper colour.
+    int n = 0;
+    for (int y = 640 - 220 - 30; y < 640 - 220 + 30; ++y)
+      for (int x = 40 + 360 - 210; x < 40 + 360 + 210; ++x) {
+        Rgb c = at(x, y);
+        n += c.b > 200 && c.r < 215 && c.r > 150;
+      }
+    return n;
+  };
+  draw();
+  EXPECT_EQ(countMist(), 0);
+  EditView all{&field, field.input()->text.size(), 0, true};
+  renderer->draw(*game->game, all, 0);
+  SDL_RenderFlush(sdl);
+  EXPECT_GT(countMist(), 200) << "the whole text selected";
+  EditView caret{&field, 2, 2, true};
+  renderer->draw(*game->game, caret, 0);
+  SDL_RenderFlush(sdl);
+  EXPECT_EQ(countMist(), 0);
+  // The caret: a dark bar after "Mi", left of the text's end.
+  int dark = 0;
+  for (int y = 640 - 220 - 15; y < 640 - 220 + 15; ++y)
+    for (int x = 40 + 360 - 210; x < 40 + 360 + 210; ++x) dark += at(x, y).r < 90 && at(x, y).g < 70;
+  EXPECT_GT(dark, 20);
 }

@@ -1,0 +1,288 @@
+// What a frame of ours costs next to a bare SDL frame, and what the game
+// idling costs next to a bare loop at 40 frames a second. Run by hand, with a
+// display (xvfb-run -a build/bench/bench_frame):
+//
+//   BM_BareFrame / BM_GameFrame*  one frame at 720 x 1280: clear and present,
+//                                 against events + game frame + drawing the
+//                                 busiest scene + present, with nothing, one
+//                                 small picture or everything changed
+//   BM_BareIdle / BM_GameIdle     CPU seconds per second of a 40 fps loop that
+//                                 sleeps to its deadlines
+//
+// The busiest scene is the game scene that shows the most pictures and texts
+// (or LL_BENCH_SCENE); when the game's scenes are thin, a test scene of 150
+// pictures and 17 texts stands in. Ratios against the targets are printed at
+// the end.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "platform/headless/HeadlessGame.h"
+#include "platform/sdl/DesktopApp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kTestResources = fs::path(__FILE__).parent_path().parent_path() / "tests/desktop/resources";
+constexpr double kIdleSeconds = 3.0;
+
+struct Results {
+  double bareFrame = 0, gameFrame = 0, gameFrameMoving = 0, gameFrameAll = 0;  // seconds a frame
+  double bareIdle = 0, gameIdle = 0, gameBusy = 0;  // CPU seconds per second
+} results;
+
+struct BenchScene {
+  std::string name;
+  bool testScene = false;
+  int drawn = 0;
+};
+
+int countDrawn(ll::Game& g) {
+  int n = 0;
+  std::function<void(ll::GameObject&)> visit = [&](ll::GameObject& o) {
+    if (!o.activeSelf()) return;
+    n += (o.image() && (o.image()->sprite || o.image()->color.a > 0)) + (o.text() && !o.text()->text().empty());
+    for (const auto& c : o.children()) visit(*c);
+  };
+  for (auto* r : g.roots()) visit(*r);
+  return n;
+}
+
+BenchScene busiestScene() {
+  if (const char* s = std::getenv("LL_BENCH_SCENE"); s && *s) return {s, false, 0};
+  BenchScene best{"DeskShowcase", true, 0};
+  int bestGame = 0;
+  BenchScene game;
+  fs::path scenes = ll::Resources::defaultRoots().front() / "scenes";
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(scenes, ec)) {
+    if (e.path().extension() != ".json") continue;
+    ll::HeadlessOptions o;
+    o.firstScene = e.path().stem().string();
+    try {
+      ll::HeadlessGame g(o);
+      g.start();
+      g.advance(1);
+      int n = countDrawn(g.game());
+      if (n > bestGame) {
+        bestGame = n;
+        game = {o.firstScene, false, n};
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  // The game's own scene once it is about as busy as the stand-in.
+  if (bestGame >= 100) return game;
+  best.drawn = 167;
+  return best;
+}
+
+const BenchScene& scene() {
+  static BenchScene s = busiestScene();
+  return s;
+}
+
+ll::DesktopOptions appOptions() {
+  ll::DesktopOptions o;
+  o.firstScene = scene().name;
+  if (scene().testScene) o.extraResources.push_back(kTestResources);
+  o.windowWidth = 720;
+  o.windowHeight = 1280;
+  o.dataDir = fs::temp_directory_path() / "ll-bench-data";
+  return o;
+}
+
+double cpuSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+struct BareWindow {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  BareWindow() {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The renderer the game would choose here, so both draw the same way.
+    if (window) renderer = ll::createDesktopRenderer(window);
+  }
+  ~BareWindow() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+  void frame() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_SetRenderDrawColor(renderer, 0x4A, 0x3B, 0x3B, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  }
+};
+
+void BM_BareFrame(benchmark::State& state) {
+  BareWindow w;
+  if (!w.renderer) return state.SkipWithError("no display: run under xvfb-run -a");
+  for (int i = 0; i < 10; ++i) w.frame();
+  auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) w.frame();
+  results.bareFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                      double(state.iterations());
+}
+
+// What changes between frames: nothing (the scene idles), one small picture
+// moving (a drop of rain, a blink), or everything (every pixel drawn anew).
+enum class Change { Nothing, OnePicture, Everything };
+
+ll::GameObject* smallPicture(ll::Game& g) {
+  ll::GameObject* best = nullptr;
+  std::function<void(ll::GameObject&)> visit = [&](ll::GameObject& o) {
+    if (!o.activeSelf()) return;
+    if (o.image() && o.image()->sprite && o.size().x * o.size().y > 0 &&
+        (!best || o.size().x * o.size().y < best->size().x * best->size().y))
+      best = &o;
+    for (const auto& c : o.children()) visit(*c);
+  };
+  for (auto* r : g.roots()) visit(*r);
+  return best;
+}
+
+void gameFrames(benchmark::State& state, Change change, double& result) {
+  ll::DesktopApp app;
+  if (app.open(appOptions()) != 0) return state.SkipWithError("the game did not open");
+  // Past the first frames, which rasterise every picture once.
+  for (int i = 0; i < 20; ++i) app.step();
+  ll::GameObject* mover = smallPicture(app.game());
+  float redrawn = 0;
+  int n = 0;
+  auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    if (change == Change::Everything) app.renderer().invalidate();
+    if (change == Change::OnePicture && mover) {
+      ll::Vec2 p = mover->localPosition();
+      mover->setLocalPosition({p.x, p.y + ((++n & 1) ? 3.0f : -3.0f)});
+    }
+    app.step();
+    redrawn += app.renderer().stats().redrawn;
+  }
+  result = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(state.iterations());
+  state.counters["redrawn_share"] = redrawn / float(state.iterations());
+  state.counters["draw_calls"] = app.renderer().stats().drawCalls;
+  state.counters["drawn_objects"] = scene().drawn;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(app.sdlRenderer(), &info);
+  state.SetLabel(scene().name + " on " + (info.name ? info.name : "?"));
+}
+
+void BM_GameFrame(benchmark::State& state) { gameFrames(state, Change::Nothing, results.gameFrame); }
+void BM_GameFrameOneMoving(benchmark::State& state) { gameFrames(state, Change::OnePicture, results.gameFrameMoving); }
+void BM_GameFrameAllNew(benchmark::State& state) { gameFrames(state, Change::Everything, results.gameFrameAll); }
+
+void BM_BareIdle(benchmark::State& state) {
+  BareWindow w;
+  if (!w.renderer) return state.SkipWithError("no display: run under xvfb-run -a");
+  for (auto _ : state) {
+    double c0 = cpuSeconds();
+    auto start = std::chrono::steady_clock::now(), next = start;
+    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kIdleSeconds)) {
+      w.frame();
+      next += std::chrono::nanoseconds(25'000'000);
+      std::this_thread::sleep_until(next);
+    }
+    results.bareIdle = (cpuSeconds() - c0) / kIdleSeconds;
+  }
+  state.counters["cpu_ms_per_s"] = results.bareIdle * 1000;
+}
+
+void BM_GameIdle(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    ll::DesktopApp app;
+    ll::DesktopOptions o = appOptions();
+    o.quitAfter = kIdleSeconds;
+    if (app.open(o) != 0) return state.SkipWithError("the game did not open");
+    // The first second rasterises the scene; measure the idling after it.
+    for (int i = 0; i < 40; ++i) app.step();
+    state.ResumeTiming();
+    double c0 = cpuSeconds();
+    auto t0 = std::chrono::steady_clock::now();
+    app.run();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    results.gameIdle = (cpuSeconds() - c0) / wall;
+  }
+  state.counters["cpu_ms_per_s"] = results.gameIdle * 1000;
+  state.SetLabel(scene().name);
+}
+
+// The game on a scene where a small picture moves every frame (a drop of
+// rain, a blink), paced at 40 frames a second like the game's own loop.
+void BM_GameBusy(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    ll::DesktopApp app;
+    if (app.open(appOptions()) != 0) return state.SkipWithError("the game did not open");
+    for (int i = 0; i < 40; ++i) app.step();
+    ll::GameObject* mover = smallPicture(app.game());
+    state.ResumeTiming();
+    double c0 = cpuSeconds();
+    auto start = std::chrono::steady_clock::now(), next = start;
+    int n = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kIdleSeconds)) {
+      if (mover) {
+        ll::Vec2 p = mover->localPosition();
+        mover->setLocalPosition({p.x, p.y + ((++n & 1) ? 3.0f : -3.0f)});
+      }
+      app.step();
+      next += std::chrono::nanoseconds(25'000'000);
+      std::this_thread::sleep_until(next);
+    }
+    results.gameBusy = (cpuSeconds() - c0) / kIdleSeconds;
+  }
+  state.counters["cpu_ms_per_s"] = results.gameBusy * 1000;
+}
+
+BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GameFrameOneMoving)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GameFrameAllNew)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GameIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GameBusy)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::printf("scene: %s (%d pictures and texts shown)\n", scene().name.c_str(), scene().drawn);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  auto frameRatio = [](const char* what, double ours) {
+    if (results.bareFrame > 0 && ours > 0)
+      std::printf("frame, %s: ours %.3f ms, bare %.3f ms, ratio %.2f (target at most 3)\n", what, ours * 1e3,
+                  results.bareFrame * 1e3, ours / results.bareFrame);
+  };
+  frameRatio("nothing changed", results.gameFrame);
+  frameRatio("one picture moving", results.gameFrameMoving);
+  frameRatio("all drawn anew", results.gameFrameAll);
+  auto idleRatio = [](const char* what, double ours) {
+    if (results.bareIdle > 0 && ours > 0)
+      std::printf("CPU, %s: ours %.1f ms/s, bare loop %.1f ms/s, ratio %.2f (target at most 1.5)\n", what, ours * 1e3,
+                  results.bareIdle * 1e3, ours / results.bareIdle);
+  };
+  idleRatio("idling", results.gameIdle);
+  idleRatio("one picture moving", results.gameBusy);
+  return 0;
+}
