@@ -87,6 +87,16 @@ TEST(WorkedExample, PersistentObjectKeepsOneInstanceAcrossScenes) {
   EXPECT_EQ(g.store().getInt("keeperStarts"), 1) << "the copy in a later scene never starts";
 }
 
+TEST(WorkedExample, PicturesNoOneHoldsAreReleased) {
+  HeadlessGame g(exampleOptions());
+  g.start();
+  EXPECT_EQ(g.resources().livePictures(), 2u);  // the dot and the steps sheet
+  g.tap("Canvas/Next");
+  g.frames(1);
+  ASSERT_EQ(g.sceneName(), "Example2");
+  EXPECT_EQ(g.resources().livePictures(), 1u) << "the sheet went with the scene that showed it";
+}
+
 TEST(Driver, FailsLoudlyWhenNothingCanBeTapped) {
   HeadlessGame g(exampleOptions());
   g.start();
