@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace ll {
 
@@ -192,21 +191,32 @@ void InputRouter::typed(const char* utf8, double seconds) {
   caretEpoch_ = seconds;
 }
 
-void InputRouter::afterFrame(double seconds) {
+namespace {
+// What afterFrame looks for in one walk of the tree.
+struct Walk {
+  const GameObject *pressed, *dragging, *sliding, *editing;
   bool pressedAlive = false, draggingAlive = false, slidingAlive = false, editingAlive = false;
   GameObject* focusedByGame = nullptr;
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+  void visit(GameObject& o) {
     if (o.destroyed()) return;
-    pressedAlive |= &o == pressed_;
-    draggingAlive |= &o == dragging_;
-    slidingAlive |= &o == sliding_;
-    editingAlive |= &o == editing_;
-    if (&o != editing_ && o.input() && o.input()->focused && !focusedByGame && o.activeInHierarchy())
+    pressedAlive |= &o == pressed;
+    draggingAlive |= &o == dragging;
+    slidingAlive |= &o == sliding;
+    editingAlive |= &o == editing;
+    if (&o != editing && o.input() && o.input()->focused && !focusedByGame && o.activeInHierarchy())
       focusedByGame = &o;
     for (const auto& c : o.children()) visit(*c);
-  };
-  for (const auto& r : game_.sceneRoots()) visit(*r);
-  for (const auto& r : game_.persistentRoots()) visit(*r);
+  }
+};
+}  // namespace
+
+void InputRouter::afterFrame(double seconds) {
+  Walk w{pressed_, dragging_, sliding_, editing_};
+  for (const auto& r : game_.sceneRoots()) w.visit(*r);
+  for (const auto& r : game_.persistentRoots()) w.visit(*r);
+  const bool pressedAlive = w.pressedAlive, draggingAlive = w.draggingAlive, slidingAlive = w.slidingAlive,
+             editingAlive = w.editingAlive;
+  GameObject* focusedByGame = w.focusedByGame;
   if (!pressedAlive) pressed_ = nullptr;
   if (!draggingAlive) dragging_ = nullptr;
   if (!slidingAlive) sliding_ = nullptr;
