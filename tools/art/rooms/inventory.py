@@ -140,8 +140,15 @@ def main(res, out):
     L.append("\n## Tones added to the palette\n")
     L.append("Listed in docs/art.md: `wood-shade` #8A5632, `wood-light-shade` #B88A5C, `cream-shade` #E2CCA8, "
              "`blush-shade` #CC6E74, `rain-deep-shade` #3E5A85, `lamp-shade` #DDA83E, `mist-shade` #9FBCDB.\n")
+    # Sections that other scripts write (the endings' pictures) follow ours: keep them.
+    kept = ""
+    if os.path.exists(out):
+        old = open(out).read()
+        mark = old.find("## Achievements and endings")
+        if mark >= 0:
+            kept = old[mark:]
     with open(out, "w") as fh:
-        fh.write("\n".join(L) + "\n")
+        fh.write("\n".join(L) + "\n" + kept)
 
 
 if __name__ == "__main__":

@@ -234,6 +234,18 @@ def outside(w, h, kind, night, seed):
             yy += 2
         if inside(x, yy) or yy >= h:
             clipped.append((x, min(yy, h)))
+    if kind == "circle":
+        # The pane is round: close the hills along its lower rim, not at the
+        # picture's square corners (which would show past the window frame).
+        cx, cy, rr = w / 2, h / 2, w / 2
+        ridge = [(x, y) for x, y in pts if inside(x, y)]
+        a_end = math.atan2(ridge[-1][1] - cy, ridge[-1][0] - cx)
+        a_start = math.atan2(ridge[0][1] - cy, ridge[0][0] - cx)
+        if a_start < a_end:
+            a_start += 2 * math.pi
+        rim = [(cx + rr * math.cos(a_end + (a_start - a_end) * k / 24),
+                cy + rr * math.sin(a_end + (a_start - a_end) * k / 24)) for k in range(1, 24)]
+        clipped = ridge + rim
     s.poly(clipped, fill=hill, stroke=None)
     # little houses
     x = 8
