@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks of the ending pages and badges that the contact sheet does not
-make: every colour is a named colour of docs/art.md, and nothing shows in
-the page corners outside the paper border.
+make: every colour is a named colour of docs/art.md, and nothing of a
+page shows outside its paper border (along the edges and in the rounded
+corners, where the page is transparent).
 
     /usr/bin/python3 tools/art/endings/check.py
 """
@@ -10,6 +11,7 @@ import glob
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,7 +20,7 @@ import zlib
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import P, PW, PH, ART   # noqa: E402
+from kit import P, PW, PH, ART, OUTER, OUTER_R   # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.dirname(ART)), "resources")
 NAMED = {v.upper() for v in P.values()}
@@ -70,33 +72,47 @@ def read_png(data):
     return img
 
 
-CORNER = 32
-
-
-def raster_corner(text, x, y):
-    """Draws only the CORNER x CORNER square at (x, y) of a page."""
+def raster_box(text, x, y, w, h):
+    """Draws only the box (x, y, w, h) of a page."""
     text = re.sub(r'<svg [^>]*>', '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d %d %d %d">'
-                  % (CORNER, CORNER, x, y, CORNER, CORNER), text, count=1)
+                  % (w, h, x, y, w, h), text, count=1)
     with tempfile.TemporaryDirectory() as d:
         src, png = os.path.join(d, "p.svg"), os.path.join(d, "p.png")
         open(src, "w").write(text)
         subprocess.run(["rsvg-convert", src, "-o", png], check=True)
+        if shutil.which("pngtopam"):
+            return read_pam(subprocess.run(["pngtopam", "-alphapam", png], check=True, capture_output=True).stdout)
         return read_png(open(png, "rb").read())
 
 
-def corner_leaks(text, r=26, inset=2, tol=1.5):
-    """Pixels drawn in the corners outside the border's rounded outline."""
-    bad = 0
-    for ox, oy in ((0, 0), (PW - CORNER, 0), (0, PH - CORNER), (PW - CORNER, PH - CORNER)):
-        img = raster_corner(text, ox, oy)
-        cx = inset + r if ox == 0 else PW - inset - r
-        cy = inset + r if oy == 0 else PH - inset - r
-        for y in range(CORNER):
-            for x in range(CORNER):
-                px, py = ox + x + 0.5, oy + y + 0.5
-                outward = (px < cx) == (ox == 0) and (py < cy) == (oy == 0)
-                if outward and math.hypot(px - cx, py - cy) > r + 2 + tol and img[y, x, 3] > 8:
-                    bad += 1
+def read_pam(data):
+    """Reads the RGBA PAM that netpbm's pngtopam writes (much faster than
+    the PNG decoder above, which is only the fallback)."""
+    head, _, rest = data.partition(b"ENDHDR\n")
+    fields = dict(line.split(b" ", 1) for line in head.split(b"\n")[1:] if b" " in line)
+    w, h, depth = int(fields[b"WIDTH"]), int(fields[b"HEIGHT"]), int(fields[b"DEPTH"])
+    img = np.frombuffer(rest[:w * h * depth], np.uint8).reshape(h, w, depth).astype(np.int32)
+    if depth == 3:
+        img = np.concatenate([img, np.full((h, w, 1), 255, np.int32)], axis=2)
+    return img
+
+
+def outside_border(text, tol=1.0):
+    """Pixels drawn outside the border's rounded outline (its stroke
+    included): along the four edges and in the corners."""
+    r, inset = OUTER_R, OUTER
+    m = int(inset + r + 2)
+    bad = {}
+    boxes = [("top", 0, 0, PW, m), ("bottom", 0, PH - m, PW, m), ("left", 0, 0, m, PH), ("right", PW - m, 0, m, PH)]
+    for side, bx, by, bw, bh in boxes:
+        img = raster_box(text, bx, by, bw, bh)
+        ys, xs = np.mgrid[0:bh, 0:bw]
+        px, py = bx + xs + 0.5, by + ys + 0.5
+        cx = np.clip(px, inset + r, PW - inset - r)
+        cy = np.clip(py, inset + r, PH - inset - r)
+        out = (np.hypot(px - cx, py - cy) > r + 2 + tol) & (img[:, :, 3] > 8)
+        if out.any():
+            bad[side] = int(out.sum())
     return bad
 
 
@@ -112,9 +128,9 @@ def main():
             print("%s: colours not in the palette: %s" % (rel, " ".join(off)))
             failures += 1
         if "/UI/Ending/" in f:
-            leaks = corner_leaks(txt)
+            leaks = outside_border(txt)
             if leaks:
-                print("%s: %d pixels drawn outside the border's corners" % (rel, leaks))
+                print("%s: drawn outside its border: %s" % (rel, ", ".join("%s %d px" % kv for kv in sorted(leaks.items()))))
                 failures += 1
     print("%d pictures checked, %d with faults" % (len(files), failures))
     return 1 if failures else 0

@@ -33,6 +33,22 @@ STORY_NAMES = {
 }
 
 
+MUSIC = [
+    ("leaves", "an autumn waltz: harp arpeggios, wooden flute, airy pad, a music box letting notes fall", "D minor, 3/4, 96 bpm, 60 s"),
+    ("talks", "shy then easier: felt piano with small pauses over off-beat ukulele, then an ocarina that flows", "G major, 88 bpm, 55 s"),
+    ("cooking", "a bouncy kitchen shuffle: marimba, ukulele chops, hopping bass, shaker and claps, a whistle", "C major, swung, 116 bpm, 54 s"),
+    ("seaside", "slow and dreamy: rocking harp, vibraphone tune, airy pad, waves", "E major, 6/8, 80 bpm, 54 s"),
+    ("paintings", "playful and careful: music box over felt piano and a tiptoeing bass, a ukulele sketch, brushes", "B flat major, 100 bpm, 62 s"),
+    ("park", "a lullaby waltz: music box over harp and warm pad, a far whistle the second time", "F major, 3/4, 84 bpm, 60 s"),
+    ("city", "a rooftop ballad: vibraphone, electric piano, walking upright bass, brushes and ride", "D flat major, swung, 72 bpm, 67 s"),
+    ("milk", "a bright morning tune with a secret: celesta, felt piano, plucked ukulele, shaker", "A major, 108 bpm, 58 s"),
+    ("heart", "tender and plain: rocking felt piano, ocarina, warm pad, a shimmer of celesta at the end", "E flat major, 66 bpm, 73 s"),
+    ("last", "the whole story: the title's music box and theme, a new ocarina tune with felt piano, harp and soft "
+     "drums, the theme again fuller than ever, the music box alone at the close, celesta drops all through",
+     "F major, 78 bpm, 86 s"),
+]
+
+
 def section(order, clip_info):
     L = [HEADING, ""]
     L.append("Made by `tools/art/endings/build.py` (badges, story pages and their clips) and "
@@ -84,6 +100,16 @@ def section(order, clip_info):
              "line in the rows below it, so every cell holds text. Lines are plain text without markup, at most 3 "
              "lines of DejaVu Sans 32 px (English) or 4 lines of DejaVu Serif 24 px (Russian) in a 620 px box."
              % "`, `".join(order))
+    L.append("")
+    L.append("### Ending music")
+    L.append("")
+    L.append("One recipe a story, `resources/Sound/recipes/BGM/ending<N>.sound`, giving the clip `Sound/BGM/ending<N>` "
+             "(N = the ending's index above; docs/sound.md). Each loops seamlessly at the music level (-20 LUFS).")
+    L.append("")
+    L.append("| clip | ending | piece | key, tempo, length |")
+    L.append("|---|---|---|---|")
+    for i, (name, piece, facts) in enumerate(MUSIC):
+        L.append("| `Sound/BGM/ending%d` | %d %s | %s | %s |" % (i, i, name, piece, facts))
     L.append("")
     L.append("### Tones added to the palette")
     L.append("")

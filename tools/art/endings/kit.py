@@ -9,6 +9,7 @@ covers what runs past the picture window.
 
 import math
 import os
+from dataclasses import replace
 import random
 import re
 import sys
@@ -36,7 +37,13 @@ P.update({
 PW, PH = 640, 760
 BLEED = 12                     # scene content stays this far inside the edge
 WIN = 22                       # the picture window inside the paper border
+OUTER, OUTER_R = 5, 22         # the border's outline: 3 px clear of the edge
 LEFT, TOP, RIGHT, BOTTOM = BLEED, BLEED, PW - BLEED, PH - BLEED
+
+
+def ns(v):
+    """A scale factor, written precisely enough for the lines to match it."""
+    return ("%.4f" % v).rstrip("0").rstrip(".")
 
 
 def c(name):
@@ -86,11 +93,11 @@ def rrect_d(x, y, w, h, r):
 
 def border():
     """The paper border of a story page, drawn over the scene."""
-    outer = rrect_d(2, 2, PW - 4, PH - 4, 26)
+    outer = rrect_d(OUTER, OUTER, PW - 2 * OUTER, PH - 2 * OUTER, OUTER_R)
     inner = rrect_d(WIN, WIN, PW - 2 * WIN, PH - 2 * WIN, 16)
     return [
         '<path d="%s %s" fill="%s" fill-rule="evenodd"/>' % (outer, inner, c("paper")),
-        shape(rrect_d(11, 11, PW - 22, PH - 22, 18), None, "cream-shade", 3),
+        shape(rrect_d(13, 13, PW - 26, PH - 26, 15), None, "cream-shade", 3),
         shape(outer, None, "ink", 4),
         shape(inner, None, "ink", 4),
     ]
@@ -100,6 +107,11 @@ def page_svg(parts, defs):
     body = "\n".join(p for p in parts if p)
     body += "\n" + "\n".join(border())
     return svg_doc(PW, PH, body, defs.text())
+
+
+def glow_fill(defs, cx, cy, r, color="lamp", inner=0.55):
+    """A soft round glow of lamp light, kept inside the picture window."""
+    return fill_bleed(defs.glow(cx, cy, r, color, inner), None)
 
 
 def fill_bleed(fill, stroke=None):
@@ -209,21 +221,54 @@ def him(pose, x, feet_y, s, behind=None, front=None, upper_front=None, upper_beh
     """The character from the shared generator, feet centred at (x, feet_y),
     scale s. The prop arguments are callables (built at the figure's scale so
     their lines keep their weight) in the 360 x 560 frame's coordinates."""
-    with line_scale(_line[-1] / s):
+    pose = _legs_within(pose, feet_y, s)
+    with line_scale(_line[-1] / s), _no_shoes_on_cut_legs():
         fig = ch.figure(pose,
                         behind=behind() if behind else (),
                         front=front() if front else (),
                         upper_front=upper_front() if upper_front else (),
                         upper_behind=upper_behind() if upper_behind else ())
     sx = -s if mirror else s
-    return group([fig], "translate(%s %s) scale(%s %s)" % (n(x - 180 * sx), n(feet_y - ch.FEET_Y * s), n(sx), n(s)))
+    return group([fig], "translate(%s %s) scale(%s %s)" % (n(x - 180 * sx), n(feet_y - ch.FEET_Y * s), ns(sx), ns(s)))
+
+
+def _legs_within(pose, feet_y, s):
+    """When his feet would be below the page (a close view), legs that end
+    just past the bottom of the picture window, under the paper border, and
+    no shoes: nothing of him is drawn outside the border."""
+    if feet_y + 30 * s <= BOTTOM:
+        return pose
+    end = ch.FEET_Y - (feet_y - (BOTTOM - 2)) / s - 12         # frame y of the cut ends
+    base = ch.LEGS.get(pose.legs, ch.LEGS["stand"])
+    legs = {}
+    for side in ("L", "R"):
+        (hx, hy), (kx, ky), (fx, fy) = base[side]
+        foot_y = max(min(fy, end), hy + 8)
+        knee_y = hy + (foot_y - hy) * (ky - hy) / max(1.0, fy - hy)
+        legs[side] = [(hx, hy), (kx, knee_y), (fx, foot_y)]
+    legs["lift"] = base["lift"]
+    name = "_cut_%s_%d" % (pose.legs, int(end))
+    ch.LEGS[name] = legs
+    return replace(pose, legs=name)
+
+
+class _no_shoes_on_cut_legs:
+    """The shoes are the last two parts of the legs; cut legs go without."""
+
+    def __enter__(self):
+        self.saved = ch.legs
+        saved = self.saved
+        ch.legs = lambda name: saved(name)[:-2] if name.startswith("_cut_") else saved(name)
+
+    def __exit__(self, *exc):
+        ch.legs = self.saved
 
 
 def head_only(pose, x, y, s, rot=0):
     """Only his head (face centre at x, y), e.g. on a pillow."""
     with line_scale(_line[-1] / s):
         parts = ch.head(pose)
-    return group(parts, "translate(%s %s) rotate(%s) scale(%s)" % (n(x), n(y), n(rot), n(s)))
+    return group(parts, "translate(%s %s) rotate(%s) scale(%s)" % (n(x), n(y), n(rot), ns(s)))
 
 
 def arms_again(spec):
@@ -290,7 +335,7 @@ def embed_room(draw, lv, fw, fh, x, y, s, tag):
     body = re.sub(r'url\(#(\w+)\)', lambda m: "url(#%s%s)" % (tag, m.group(1)), body)
     defs = _ID.sub(lambda m: 'id="%s%s"' % (tag, m.group(1)), defs)
     body = re.sub(r'stroke-width="([\d.]+)"', lambda m: 'stroke-width="%s"' % n(float(m.group(1)) / s), body)
-    return group([body], "translate(%s %s) scale(%s)" % (n(x), n(y), n(s))), defs
+    return group([body], "translate(%s %s) scale(%s)" % (n(x), n(y), ns(s))), defs
 
 
 class EmbedDefs(Defs):
@@ -324,10 +369,12 @@ def floorboards(y):
     out = [shape("M12,%s L628,%s L628,748 L12,748 Z" % (n(y), n(y)), "wood-light", None),
            shape("M12,%s L628,%s" % (n(y), n(y)), None, "ink", 4)]
     for k, yy in enumerate((y + 40, y + 92, y + 156)):
+        if yy > BOTTOM - 8:
+            break
         out.append(line("M12,%s L628,%s" % (n(yy), n(yy)), "wood-light-shade", 3))
         for j in range(4):
             x = 60 + ((k * 137 + j * 173) % 560)
-            out.append(line("M%s,%s L%s,%s" % (n(x), n(yy), n(x - 8), n(yy + (48 if k < 2 else 60))),
+            out.append(line("M%s,%s L%s,%s" % (n(x), n(yy), n(x - 8), n(min(yy + (48 if k < 2 else 60), BOTTOM - 4))),
                             "wood-light-shade", 3))
     out.append(rect(12, y, 616, 14, "wood-shade", 0, opacity=0.35))
     return out
@@ -440,6 +487,8 @@ def puddle(cx, cy, rx, phase, reflect=None):
 # ------------------------------------------------------------------ nature
 
 def tree(cx, base, h, r, leaf="leaf", shade="leaf-dark", trunk="wood"):
+    # the crown spans cx - 1.42 r .. cx + 1.47 r: keep it inside the page
+    cx = min(max(cx, LEFT + 1.42 * r + 4), RIGHT - 1.47 * r - 4)
     out = [shape("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
         n(cx - 12), n(base), n(cx - 8), n(base - h * 0.3), n(cx - 8), n(base - h * 0.5), n(cx - 6), n(base - h * 0.7),
         n(cx + 6), n(base - h * 0.7), n(cx + 8), n(base - h * 0.5), n(cx + 8), n(base - h * 0.3), n(cx + 12), n(base)),
@@ -656,7 +705,7 @@ def lamp_post(x, y, h, lit=False, defs=None):
            shape("M%s,%s L%s,%s L%s,%s Z" % (n(x - 22), n(y - h - 40), n(x + 22), n(y - h - 40), n(x), n(y - h - 58)),
                  "night", "ink", 3.5)]
     if lit and defs:
-        out.insert(0, ellipse(x, y - h - 20, 90, 90, defs.glow(x, y - h - 20, 90, "lamp", 0.55), None))
+        out.insert(0, glow_fill(defs, x, y - h - 20, 90, "lamp", 0.55))
     return out
 
 
@@ -888,7 +937,7 @@ def cat(x, y, s=1.0, fill="cream", patch="wood-light", tail_phase=0.0, eyes="hap
 
 def airplane(cx, cy, s=1.0, rot=0, fill="paper", wing="rain-deep"):
     with line_scale(_line[-1] / s):
-        return group(_airplane(fill, wing), "translate(%s %s) rotate(%s) scale(%s)" % (n(cx), n(cy), n(rot), n(s)))
+        return group(_airplane(fill, wing), "translate(%s %s) rotate(%s) scale(%s)" % (n(cx), n(cy), n(rot), ns(s)))
 
 
 def _airplane(fill, wing):
@@ -908,7 +957,7 @@ def placed(draw, x, y, s=1.0, rot=0):
     rotated and scaled with its line weights kept."""
     with line_scale(_line[-1] / s):
         parts = draw()
-    return group(parts, "translate(%s %s) rotate(%s) scale(%s)" % (n(x), n(y), n(rot), n(s)))
+    return group(parts, "translate(%s %s) rotate(%s) scale(%s)" % (n(x), n(y), n(rot), ns(s)))
 
 
 def shell(cx, cy, s=1.0, fill="blush", rot=0):

@@ -176,7 +176,7 @@ def city3(k, defs):
         if 230 < x < 360:
             continue
         out.append(rect(x, 327, 28, 6, "paper", 3, None))
-    for y in range(30, 760, 56):
+    for y in range(30, 700, 56):
         if 260 < y < 400:
             continue
         out.append(rect(297, y, 6, 28, "paper", 3, None))

@@ -33,8 +33,8 @@ def cook1(k, defs):
     pose = Pose(arms="gesture", eyes="open" if k < 3 else "happy", look=(-4, 4), brows="worried" if k < 3 else "relaxed",
                 mouth="wobbly" if k < 3 else "smile", blush=1, tilt=-3, ground="",
                 extras=("sweat",) if k < 3 else ())
-    out.append(ellipse(500, 708, 100, 12, "ink", None, opacity=0.15))
-    out.append(him(pose, 500, 712, 0.86, upper_front=spatula))
+    out.append(ellipse(484, 708, 100, 12, "ink", None, opacity=0.15))
+    out.append(him(pose, 484, 712, 0.86, upper_front=spatula))
     out += frying_pan(338, 432, 1.0, True, True, k if k < 3 else None)
     if k < 3:
         out += steam_curls(338, 392, k, 1.0, 2, "paper")
@@ -82,7 +82,7 @@ def cold_soup(x, y, s=1.0):
 @page("endcook", 2, [(0, 0.3), (1, 0.3), (2, 0.3)])
 def cook2(k, defs):
     out = kitchen(defs)
-    out.append(ellipse(320, 60, 260, 150, defs.glow(320, 60, 260, "lamp", 0.5), None))
+    out.append(glow_fill(defs, 320, 60, 260, "lamp", 0.5))
     out.append(line("M320,52 L320,96", "ink", 4))
     out.append(shape("M270,130 Q320,80 370,130 Z", "lamp", "ink", 4))
     for x0 in (40, 430):

@@ -46,7 +46,7 @@ def snowy_window(defs, k, box, melt=0):
 def heart1(k, defs):
     out, floor = attic(defs, False)
     out.append(night(0.3))
-    out.append(ellipse(320, 300, 340, 340, defs.glow(320, 300, 340, "lamp", 0.4), None))
+    out.append(glow_fill(defs, 320, 300, 340, "lamp", 0.4))
     out += snowy_window(defs, k % 3, (330, 80, 590, 420), 0)
     pose = Pose(arms="clasp_chest", eyes="closed" if k == 3 else "soft", look=(0, 1), brows="relaxed",
                 mouth="smile_small", blush=1, tilt=-3, ground="")
@@ -86,7 +86,7 @@ def heart2(k, defs):
 def heart3(k, defs):
     out, floor = attic(defs, False)
     out.append(night(0.3))
-    out.append(ellipse(320, 380, 360, 360, defs.glow(320, 380, 360, "lamp", 0.55), None))
+    out.append(glow_fill(defs, 320, 380, 360, "lamp", 0.55))
     out += snowy_window(defs, k, (60, 70, 300, 380), k)
     pose = Pose(arms="heart", eyes="happy", brows="happy", mouth="smile", blush=2, tilt=4, ground="",
                 extras=(("hearts", k / 3),))
@@ -100,12 +100,12 @@ def heart3(k, defs):
 @page("endheart", 4, [(0, 0.4), (1, 0.4), (2, 0.4), (3, 0.5)])
 def heart4(k, defs):
     out = [sky(defs, "lamp-light", "blush", TOP, BOTTOM, "cream")]
-    out.append(ellipse(320, 330, 330, 330, defs.glow(320, 330, 330, "lamp-light", 0.6), None))
+    out.append(glow_fill(defs, 320, 330, 330, "lamp-light", 0.6))
     for i, (x, y, s) in enumerate(((90, 140, 18), (540, 110, 22), (560, 420, 14), (70, 470, 16), (300, 60, 12))):
         dy = ((k + i) % 3) * -8
         out.append(heart(x, y + dy, s, "blush", 3))
     eyes = "happy" if k < 3 else "sparkle"
     pose = Pose(arms="heart", eyes=eyes, brows="happy", mouth="grin", blush=3, tilt=[-4, 0, 4, 2][k], ground="",
                 extras=(("hearts", k / 3),))
-    out.append(him(pose, 320, 1090, 1.75))
+    out.append(him(pose, 320, 900, 1.6))
     return out

@@ -76,7 +76,7 @@ def last2(k, defs):
 def last3(k, defs):
     out, floor = attic(defs, True, 0.1, False, (70, 100, 230, 340))
     out.append(embed(defs, furniture_up.book_frame, 15, 210, 150, 330, 330, 1.4, "bk"))
-    out.append(embed(defs, furniture_up.rug_frame, 3, 300, 110, 90, 600, 1.5, "rg"))
+    out.append(embed(defs, furniture_up.rug_frame, 3, 300, 110, 110, 580, 1.4, "rg"))
     out.append(embed(defs, furniture_down.flower, 6, 100, 170, 20, 400, 1.0, "fl"))
     eyes = {0: "happy", 1: "half", 2: "closed"}[k]
     pose = Pose(arms="hold", eyes=eyes if k else "happy", brows="happy", mouth="smile", blush=1, tilt=3, ground="")
@@ -165,12 +165,12 @@ def watermelon(x, y, s=1.0):
 @page("endLast", 5, RAIN3 * 3 + [(3, 0.1)])
 def last5(k, defs):
     out, floor = attic(defs, True, (k % 3) / 3, False, (380, 90, 590, 400))
-    out.append(ellipse(480, 150, 60, 60, defs.glow(480, 150, 60, "lamp", 0.55), None))
+    out.append(glow_fill(defs, 480, 150, 60, "lamp", 0.55))
     pose = Pose(arms="hold", eyes="closed" if k == 3 else "happy", brows="happy", mouth="open_smile", blush=1, tilt=-3,
                 ground="")
 
     def hat_and_melon():
-        return [group(summer_hat(), "translate(0 0)"), watermelon(180, 330, 1.1)]
+        return summer_hat() + [watermelon(180, 330, 1.1)]
     out.append(him(pose, 230, 830, 1.26, upper_front=hat_and_melon))
     out += table_front(600)
     out.append(shape("M420,680 L440,600 L500,600 L520,680 Z", "sky-pale", "ink", 4))
@@ -224,7 +224,7 @@ def last7(k, defs):
     out.append(night(0.25))
     from story_heart import snowy_window
     out += snowy_window(defs, k, (330, 90, 590, 400), 0)
-    out.append(ellipse(260, 380, 300, 300, defs.glow(260, 380, 300, "lamp", 0.45), None))
+    out.append(glow_fill(defs, 260, 380, 300, "lamp", 0.45))
     pose = Pose(arms="hold", eyes="happy", brows="happy", mouth="open_smile", blush=2, scarf=True, wind=0, tilt=-3,
                 ground="")
     out.append(him(pose, 200, 840, 1.26, upper_front=lambda: [bun(180, 330, 1.0)] + steam_curls(180, 280, k, 0.9)))
@@ -348,7 +348,7 @@ def last10(k, defs):
 def last11(k, defs):
     out = kitchen(defs)
     # the flower, fully grown, on a stool by the window light
-    out.append(ellipse(440, 300, 260, 260, defs.glow(440, 300, 260, "lamp-light", 0.5), None))
+    out.append(glow_fill(defs, 440, 300, 260, "lamp-light", 0.5))
     out.append(rect(350, 470, 190, 24, "wood-light", 10, "ink", 4))
     for x in (372, 516):
         out.append(rect(x - 8, 494, 16, 200, "wood", 6, "ink", 4))
@@ -378,7 +378,7 @@ def last12(k, defs):
     out, floor = attic(defs, True, k / 3, True, (420, 90, 600, 360))
     out += star_sky(8, (440, 110, 580, 220), 3, k / 3)
     out.append(night(0.45))
-    out.append(ellipse(160, 520, 240, 240, defs.glow(160, 520, 240, "lamp", 0.45), None))
+    out.append(glow_fill(defs, 160, 520, 240, "lamp", 0.45))
     out.append(star(510, 150, 16, "lamp-light"))
     # asleep: the bed from the room, his head on the pillow, the diary open by the lamp
     out.append(embed(defs, furniture_up.bed_frame, 3, 400, 260, 40, 340, 1.45, "bd"))
@@ -405,7 +405,7 @@ def last12(k, defs):
 def last13(k, defs):
     out, floor = attic(defs, True, (k % 3) / 3, True, (400, 100, 590, 400))
     out.append(night(0.35))
-    out.append(ellipse(300, 420, 380, 380, defs.glow(300, 420, 380, "lamp", 0.55), None))
+    out.append(glow_fill(defs, 300, 420, 380, "lamp", 0.55))
     pose = Pose(arms="clasp_chest", eyes="closed" if k == 3 else "soft", brows="relaxed", mouth="smile", blush=2,
                 tilt=-4, ground="")
     out.append(him(pose, 230, 840, 1.3))

@@ -100,7 +100,7 @@ def leaf2(k, defs):
     out += falling(3, k, 3, (180, 110, 600, 420), 6, (11, 15), ["wood-light-shade", "wood", "sweater-shade"])
     pose = Pose(arms="cup", eyes="open", look=(0, 4), brows="raised", mouth="o_small" if k == 0 else "smile",
                 blush=1, scarf=True, wind=3, ground="", tilt=-3 + k)
-    out.append(ellipse(330, 470, 130, 110, defs.glow(330, 470, 130, "lamp", 0.6), None))
+    out.append(glow_fill(defs, 330, 470, 130, "lamp", 0.6))
 
     def held():
         rot = -20 + (k - 1) * 12
@@ -116,7 +116,7 @@ def leaf2(k, defs):
 def leaf3(k, defs):
     out, floor = attic(defs, True, (k % 3) / 3, True, (90, 110, 290, 420))
     out.append(night(0.35))
-    out.append(ellipse(520, 420, 320, 320, defs.glow(520, 420, 320, "lamp", 0.5), None))
+    out.append(glow_fill(defs, 520, 420, 320, "lamp", 0.5))
     # the desk lamp
     out.append(rect(522, 450, 14, 110, "wood-dark", 6, "ink", 4))
     out.append(shape("M476,456 L496,380 L562,380 L582,456 Z", "lamp-light", "ink", 4))

@@ -48,7 +48,7 @@ def memory(cx, cy, k):
     out.append(ellipse(cx - 120, cy + 110, 16, 11, "lavender", "ink", 3.5))
     out.append(ellipse(cx - 146, cy + 142, 10, 7, "lavender", "ink", 3))
     out.append(ellipse(cx, cy + 74, 130, 10, "leaf", None))
-    out.append(group(slide(0, 0, 130), "translate(%s %s) scale(%s)" % (n(cx - 6), n(cy + 72), n(0.55))))
+    out.append(placed(lambda: slide(0, 0, 130), cx - 6, cy + 72, 0.55))
     boy = Pose(arms="wave_a" if k % 2 == 0 else "wave_b", eyes="happy", brows="happy", mouth="open_smile", blush=1,
                ground="")
     with child_head():

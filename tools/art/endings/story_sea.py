@@ -79,7 +79,7 @@ def sea2(k, defs):
 @page("endSea", 3, [(0, 0.4), (1, 0.4), (2, 0.4), (3, 0.4)])
 def sea3(k, defs):
     out = seaside(defs, k, 200, 300)
-    out.append(ellipse(320, 470, 200, 170, defs.glow(320, 470, 200, "sky-pale", 0.9), None))
+    out.append(glow_fill(defs, 320, 470, 200, "lamp-light", 0.5))
     pose = Pose(arms="cup", eyes="sparkle", look=(0, 5), brows="raised", mouth="open_smile", blush=1, ground="",
                 tilt=-3)
 
