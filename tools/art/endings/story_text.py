@@ -134,7 +134,7 @@ STORIES = [
         ("This isn't goodbye. I'll be right here, with the kettle on.",
          "Это не прощание. Я буду здесь, и чайник будет горячим."),
         ("The rain goes on, and so do we. Come back any time. I'll be waiting.",
-         "Дождь идёт дальше, и мы тоже. Заходи в любое время. Я буду ждать."),
+         "Дождь всё идёт, и наша история тоже продолжается. Заходи в любое время. Я буду ждать."),
     ]),
 ]
 
