@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "_Script/EndingBox.h"
 #include "_Script/GameInfo.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/Script.h"
@@ -37,6 +38,9 @@ Window:
   --resources DIR       look for resources in DIR before the game's own
   --screenshot FILE     run the game, write a PNG of the canvas to FILE, quit
   --after SECONDS       with --screenshot: how long the game runs first (default 0)
+  --play-ending N       play ending N's story (0 to 9) once a room with the ending
+                        player is open, and page to its page P with --page P
+                        (for looking at the stories)
 
 Scripted play with no window (see docs/headless-scripts.md):
   --headless --script FILE [--clock 2026-03-07T18:05:09Z] [--tz +09:00]
@@ -51,7 +55,7 @@ Keys: Escape or Backspace is the back key; F11 toggles full screen.
 struct Args {
   bool help = false, version = false, headless = false, fullscreen = false, network = false;
   std::optional<fs::path> dataDir, script, screenshot, resources;
-  std::optional<std::string> scene, clock, tz, seed, window, after, quitAfter;
+  std::optional<std::string> scene, clock, tz, seed, window, after, quitAfter, playEnding, page;
 };
 
 int usageError(const std::string& msg) {
@@ -193,6 +197,8 @@ int main(int argc, char** argv) {
     else if (flag == "--window") ok = take(a.window);
     else if (flag == "--after") ok = take(a.after);
     else if (flag == "--quit-after") ok = take(a.quitAfter);  // for tests: a quit event after that long
+    else if (flag == "--play-ending") ok = take(a.playEnding);
+    else if (flag == "--page") ok = take(a.page);
     else return usageError("unknown option '" + args[i] + "'");
     if (!ok) return usageError(flag + " needs a value");
   }
@@ -230,6 +236,23 @@ int main(int argc, char** argv) {
     if (a.after && !parseNumber(*a.after, o.screenshotAfter)) return usageError("--after wants seconds");
   }
   if (a.quitAfter && !parseNumber(*a.quitAfter, o.quitAfter)) return usageError("--quit-after wants seconds");
+  if (a.page && !a.playEnding) return usageError("--page goes with --play-ending");
+  if (a.playEnding) {
+    double ending = -1, page = 1;
+    if (!parseNumber(*a.playEnding, ending) || ending < 0 || ending > 9 || ending != int(ending))
+      return usageError("--play-ending wants an ending number from 0 to 9");
+    if (a.page && (!parseNumber(*a.page, page) || page < 1 || page != int(page)))
+      return usageError("--page wants a page number from 1");
+    o.afterFrame = [ending = int(ending), page = int(page), done = false](ll::Game& game) mutable {
+      auto* box = game.findController<ll::EndingBox>();
+      if (done || !box || game.frameCount() < 2) return;
+      done = true;
+      box->shopNum = ending;
+      if (ending == 9) box->PlayEndLast();
+      else box->PlayEnd();
+      for (int p = 1; p < page && p <= box->SumPage() + 1; ++p) box->endR();
+    };
+  }
 
   ll::DesktopApp app;
   if (int rc = app.open(o); rc != 0) return rc;

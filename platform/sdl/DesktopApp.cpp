@@ -215,6 +215,7 @@ bool DesktopApp::draw() {
 void DesktopApp::step() {
   if (!handleEvents()) device_->quit();
   game_->frame();
+  if (options_.afterFrame) options_.afterFrame(*game_);
   game_->clearErrors();  // already reported on stderr
   input_->afterFrame(wallSeconds());
   if (draw()) SDL_RenderPresent(renderer_);

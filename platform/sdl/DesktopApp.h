@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ struct DesktopOptions {
   double quitAfter = -1;                               // --quit-after: a quit event after that long
   bool network = false;                                // what networkReachable() says
   std::string title = "Little Loft";
+  // Called after every game frame (development hooks of the app).
+  std::function<void(Game&)> afterFrame;
 };
 
 // The resolved data folder and the store opened in it.
