@@ -53,6 +53,10 @@ void EndingBox::start() {
   const bool russian = store().getInt("langfordata") == 1;
   for (size_t i = 0; i < kEndings.size(); ++i) prefixes_[i] = (russian ? prefixesRu_ : prefixesEn_)[i];
   story_ = CSVReader::Read(resources(), russian ? "Talk/ending_story_ru" : "Talk/ending_story");
+  if (russian) {
+    caption_->text()->setFont(Font::Second);
+    caption_->text()->setSize(24);
+  }
 }
 
 int EndingBox::SumPage() const {
