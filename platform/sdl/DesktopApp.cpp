@@ -251,6 +251,7 @@ int DesktopApp::run() {
     for (int n = 0; owed >= kFrameNs && n < 4; ++n) {
       owed -= kFrameNs;
       game_->frame();
+      if (options_.afterFrame) options_.afterFrame(*game_);
       game_->clearErrors();  // already reported on stderr
       input_->afterFrame(wallSeconds());
       ++frames;
