@@ -246,7 +246,7 @@ void TalkEvt::showLine(const std::string& line, bool isTalk) {
     if (isTalk && talkline::isEnglishQuestion(testText_cut)) {
       question_ = talkline::decodeEnglish(testText_cut);
       quesStr = question_.Q;
-      startSequence(typeEnglishQuestion(question_));
+      startSequence(typeQuestion(question_.questionPieces, question_.label1, question_.label2));
       return;
     }
     beginTyping();
@@ -256,7 +256,7 @@ void TalkEvt::showLine(const std::string& line, bool isTalk) {
     lineStr = talkline::split(line, '|');
     if (isTalk && talkline::isRussianQuestion(line)) {
       questionRu_ = talkline::decodeRussian(line);
-      startSequence(typeRussianQuestion(questionRu_));
+      startSequence(typeQuestion(talkline::characters(questionRu_.question), questionRu_.label1, questionRu_.label2));
       return;
     }
     beginTyping();
@@ -274,32 +274,17 @@ Task TalkEvt::typePieces(std::vector<std::string> pieces) {
   endTyping();
 }
 
-Task TalkEvt::typeEnglishQuestion(talkline::EnglishQuestion q) {
+Task TalkEvt::typeQuestion(std::vector<std::string> pieces, std::string label1, std::string label2) {
   beginTyping();
   balloonClose_->setActive(false);
   questionBack_->setActive(true);
   Text& t = *balloonText_->text();
-  for (const auto& p : q.questionPieces) {
+  for (const auto& p : pieces) {
     t.append(p);
     co_await wait(speedF);
   }
-  answer1Text_->text()->setText(q.label1);
-  answer2Text_->text()->setText(q.label2);
-  answerArea_->setActive(true);
-  setCharAni(false);
-}
-
-Task TalkEvt::typeRussianQuestion(talkline::RussianQuestion q) {
-  beginTyping();
-  balloonClose_->setActive(false);
-  questionBack_->setActive(true);
-  Text& t = *balloonText_->text();
-  for (const auto& c : talkline::characters(q.question)) {
-    t.append(c);
-    co_await wait(speedF);
-  }
-  answer1Text_->text()->setText(q.label1);
-  answer2Text_->text()->setText(q.label2);
+  answer1Text_->text()->setText(std::move(label1));
+  answer2Text_->text()->setText(std::move(label2));
   answerArea_->setActive(true);
   setCharAni(false);
 }

@@ -47,8 +47,8 @@ class TalkEvt : public Controller {
   std::vector<int> GetRandomInt(int n);
   void showLine(const std::string& line, bool isTalk);
   Task typePieces(std::vector<std::string> pieces);
-  Task typeEnglishQuestion(talkline::EnglishQuestion q);
-  Task typeRussianQuestion(talkline::RussianQuestion q);
+  // Types a question piece by piece, then offers its two answers.
+  Task typeQuestion(std::vector<std::string> pieces, std::string label1, std::string label2);
   void choice(int n);
   Task choiceTextRun(int n);
   void checkList();

@@ -25,8 +25,29 @@ class AudioSystem {
   virtual void frame(double /*seconds*/) {}
 };
 
-// Records what played; a voice plays for its clip's length unless it loops.
-class RecordingAudio final : public AudioSystem {
+// Plays nothing but keeps time: a voice plays for its clip's length from its
+// start time unless it loops. The fallback when there is no audio device.
+class SilentAudio : public AudioSystem {
+ public:
+  std::shared_ptr<void> play(const AudioSource& source, const std::string& objectPath) override;
+  void stop(const std::shared_ptr<void>& voice) override;
+  bool isPlaying(const std::shared_ptr<void>& voice) const override;
+  void update(const AudioSource& source) override;
+  void frame(double seconds) override { now_ = seconds; }
+
+ protected:
+  struct Voice {
+    std::string object;
+    double start = 0, length = 0;
+    bool loop = false, stopped = false;
+    float volume = 1;
+  };
+  std::vector<std::weak_ptr<Voice>> voices_;  // the ones still held by a source
+  double now_ = 0;
+};
+
+// Silent audio that also records what played, for tests and scripts.
+class RecordingAudio final : public SilentAudio {
  public:
   struct Played {
     double time;
@@ -37,10 +58,6 @@ class RecordingAudio final : public AudioSystem {
     float startAt;
   };
   std::shared_ptr<void> play(const AudioSource& source, const std::string& objectPath) override;
-  void stop(const std::shared_ptr<void>& voice) override;
-  bool isPlaying(const std::shared_ptr<void>& voice) const override;
-  void update(const AudioSource& source) override;
-  void frame(double seconds) override { now_ = seconds; }
 
   const std::vector<Played>& log() const { return log_; }
   void clear() { log_.clear(); }
@@ -50,10 +67,7 @@ class RecordingAudio final : public AudioSystem {
   float liveVolume(const std::string& objectPath) const;
 
  private:
-  struct Voice;
   std::vector<Played> log_;
-  std::vector<std::weak_ptr<Voice>> voices_;
-  double now_ = 0;
 };
 
 }  // namespace ll

@@ -216,31 +216,4 @@ void MixerAudio::update(const AudioSource& s) {
   }
 }
 
-struct SilentAudio::Voice {
-  double start = 0, length = 0;
-  bool loop = false, stopped = false;
-};
-
-std::shared_ptr<void> SilentAudio::play(const AudioSource& s, const std::string&) {
-  auto v = std::make_shared<Voice>();
-  v->start = now_;
-  v->length = s.clip ? std::max(0.0, s.clip->seconds - double(s.startTime())) : 0;
-  v->loop = s.loop;
-  return v;
-}
-
-void SilentAudio::stop(const std::shared_ptr<void>& voice) {
-  if (voice) static_cast<Voice*>(voice.get())->stopped = true;
-}
-
-bool SilentAudio::isPlaying(const std::shared_ptr<void>& voice) const {
-  if (!voice) return false;
-  auto* v = static_cast<const Voice*>(voice.get());
-  return !v->stopped && (v->loop || now_ - v->start < v->length);
-}
-
-void SilentAudio::update(const AudioSource& s) {
-  if (s.voice) static_cast<Voice*>(s.voice.get())->loop = s.loop;
-}
-
 }  // namespace ll

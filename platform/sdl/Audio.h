@@ -43,17 +43,5 @@ class MixerAudio final : public AudioSystem {
 
 // No device: voices "play" for their clip's length on the frame clock, so
 // the game's checks of what is playing behave as with sound.
-class SilentAudio final : public AudioSystem {
- public:
-  std::shared_ptr<void> play(const AudioSource& source, const std::string& objectPath) override;
-  void stop(const std::shared_ptr<void>& voice) override;
-  bool isPlaying(const std::shared_ptr<void>& voice) const override;
-  void update(const AudioSource& source) override;
-  void frame(double seconds) override { now_ = seconds; }
-
- private:
-  struct Voice;
-  double now_ = 0;
-};
 
 }  // namespace ll
