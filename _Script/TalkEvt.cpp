@@ -245,7 +245,6 @@ void TalkEvt::showLine(const std::string& line, bool isTalk) {
     testText_cut = talkline::split(line, '/');
     if (isTalk && talkline::isEnglishQuestion(testText_cut)) {
       question_ = talkline::decodeEnglish(testText_cut);
-      quesStr = question_.Q;
       startSequence(typeQuestion(question_.questionPieces, question_.label1, question_.label2));
       return;
     }
@@ -253,7 +252,6 @@ void TalkEvt::showLine(const std::string& line, bool isTalk) {
     auto typing = startSequence(typePieces(testText_cut));
     if (!isTalk) itemTyping_ = typing;
   } else {
-    lineStr = talkline::split(line, '|');
     if (isTalk && talkline::isRussianQuestion(line)) {
       questionRu_ = talkline::decodeRussian(line);
       startSequence(typeQuestion(talkline::characters(questionRu_.question), questionRu_.label1, questionRu_.label2));

@@ -66,7 +66,6 @@ class TalkEvt : public Controller {
   void openQuit();
   Task quitGame();
   std::string farewell() const;
-  void playSound(void (*fn)(class SoundEvt&));
 
   // Tables.
   CsvTable data, data_book, data_light, data_seed, data_wall, data_window, data_evt_spring, data_pet;
@@ -82,10 +81,7 @@ class TalkEvt : public Controller {
   int etcNum = 0;
   std::string text_str;
   std::vector<std::string> testText_cut;
-  std::vector<std::string> lineStr;
-  std::string quesStr;
   int choiceNum = 0;
-  int cnt = 0;
   int talkHeart_i = 0;
   int exit_int = 0, cnt_exit = 0;
   bool russian_ = false;
@@ -98,7 +94,6 @@ class TalkEvt : public Controller {
   GameObject *quitBalloon_ = nullptr, *quitText_ = nullptr, *itemButton_ = nullptr;
   std::vector<Sprite> quitSprites_;
   std::vector<ObjectRef> blockingPanels_;
-  std::vector<std::string> blockingPaths_;
   SequenceHandle itemTyping_, levelUpFade_;
 };
 

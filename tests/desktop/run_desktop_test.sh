@@ -108,13 +108,14 @@ no-display)
   ;;
 cli)
   "$exe" --help >"$work/help" || fail "--help exited with $?"
-  for f in --headless --data-dir --window --fullscreen --scene --resources --screenshot --after --network; do
+  for f in --headless --data-dir --window --fullscreen --scene --resources --screenshot --after --network --play-ending; do
     grep -q -- "$f" "$work/help" || fail "--help does not mention $f"
   done
   "$exe" --version | grep -Eq '^Little Loft [0-9]+\.[0-9]+' || fail "--version: $("$exe" --version)"
   "$exe" --bogus 2>"$work/err"; [ $? = 2 ] || fail "an unknown flag is not a usage error"
   grep -q "unknown option '--bogus'" "$work/err" || fail "unclear: $(cat "$work/err")"
-  for bad in "--window 12x" "--window 0x0" "--after 3" "--screenshot $work/x.png --after soon" "--data-dir"; do
+  for bad in "--window 12x" "--window 0x0" "--after 3" "--screenshot $work/x.png --after soon" "--data-dir" \
+             "--play-ending 10" "--play-ending two" "--page 2" "--play-ending 1 --page 0"; do
     # shellcheck disable=SC2086
     "$exe" $bad 2>/dev/null; [ $? = 2 ] || fail "'$bad' is not a usage error"
   done
