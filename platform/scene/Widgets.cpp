@@ -10,8 +10,10 @@
 namespace ll {
 
 TextMetrics Text::metrics(const GameObject& owner) const {
-  if (!measured_) {
+  const Measured now{font, size, lineSpacing, wrap, bold, owner.size()};
+  if (!measured_ || !(measuredFor_ == now)) {
     metrics_ = owner.game().textLayout().measure(*this, owner.size());
+    measuredFor_ = now;
     measured_ = true;
   }
   return metrics_;

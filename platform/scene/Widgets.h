@@ -61,9 +61,18 @@ class Text {
 
  private:
   std::string text_;
+  // What the cached counts were measured for: any change lays out again.
+  struct Measured {
+    Font font;
+    int size;
+    float lineSpacing;
+    bool wrap, bold;
+    Vec2 box;
+    bool operator==(const Measured&) const = default;
+  };
   mutable bool measured_ = false;
   mutable TextMetrics metrics_;
-  mutable std::string measuredFor_;
+  mutable Measured measuredFor_{};
 };
 
 // A touch on an active, interactable button runs its operations in order.

@@ -97,6 +97,22 @@ TEST(WorkedExample, PicturesNoOneHoldsAreReleased) {
   EXPECT_EQ(g.resources().livePictures(), 1u) << "the sheet went with the scene that showed it";
 }
 
+TEST(WorkedExample, LaidOutCountsFollowTheTextAndItsBox) {
+  HeadlessGame g(exampleOptions());
+  g.start();
+  GameObject& o = *g.object("Canvas/Count");
+  Text& t = *o.text();
+  t.setText("one two three four five six seven eight nine ten");
+  const int wide = t.metrics(o).lineCount;
+  o.setSize({120, 80});
+  EXPECT_GT(t.metrics(o).lineCount, wide) << "a narrower box wraps into more lines";
+  t.size = 10;
+  const int small = t.metrics(o).lineCount;
+  t.size = 60;
+  EXPECT_GT(t.metrics(o).lineCount, small) << "a bigger font takes more lines";
+  EXPECT_EQ(t.metrics(o).characterCount, 48);
+}
+
 TEST(Driver, FailsLoudlyWhenNothingCanBeTapped) {
   HeadlessGame g(exampleOptions());
   g.start();
