@@ -40,17 +40,8 @@ std::vector<GameObject*> Game::roots() const {
 }
 
 GameObject* Game::find(std::string_view path) const {
-  auto slash = path.find('/');
-  std::string_view rootName = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-  for (const auto* list : {&sceneRoots_, &persistentRoots_}) {
-    for (const auto& r : *list) {
-      if (r->destroyed() || r->name() != rootName) continue;
-      if (rest.empty()) return r.get();
-      if (auto* o = r->find(rest)) return o;
-    }
-  }
-  return nullptr;
+  if (auto* o = findPath(sceneRoots_, path)) return o;
+  return findPath(persistentRoots_, path);
 }
 
 namespace {

@@ -52,6 +52,18 @@ GameObject* GameObject::find(std::string_view path) const {
   return const_cast<GameObject*>(o);
 }
 
+GameObject* findPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path) {
+  auto slash = path.find('/');
+  std::string_view rootName = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (const auto& r : roots) {
+    if (r->destroyed() || r->name() != rootName) continue;
+    if (rest.empty()) return r.get();
+    if (auto* o = r->find(rest)) return o;
+  }
+  return nullptr;
+}
+
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));

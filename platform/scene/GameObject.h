@@ -159,6 +159,9 @@ class GameObject {
   std::vector<std::unique_ptr<Controller>> controllers_;
 };
 
+// "Root/Child/..." among these roots (destroyed ones skipped), or null.
+GameObject* findPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path);
+
 template <class T>
 T* GameObject::controllerInChildren() const {
   if (auto* t = controller<T>()) return t;

@@ -63,20 +63,8 @@ struct SceneLoader::Context {
 
   // A path from the new scene's roots, then the persistent objects that live on.
   GameObject* resolve(std::string_view path) const {
-    auto slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (const auto& r : *roots) {
-      if (r->name() != rootName) continue;
-      if (rest.empty()) return r.get();
-      if (auto* o = r->find(rest)) return o;
-    }
-    for (const auto& r : game.persistentRoots()) {
-      if (r->destroyed() || r->name() != rootName) continue;
-      if (rest.empty()) return r.get();
-      if (auto* o = r->find(rest)) return o;
-    }
-    return nullptr;
+    if (auto* o = findPath(*roots, path)) return o;
+    return findPath(game.persistentRoots(), path);
   }
 
   bool controllerExists(std::string_view type) const {
