@@ -24,14 +24,7 @@
 
 namespace ll {
 
-class SettingsStore;
-class Clock;
-class Random;
-class Resources;
-class Device;
-class AudioSystem;
-class RewardedAds;
-class Consent;
+// The services are declared with Controller.
 
 struct Input {
   bool backDown = false;  // the device back key went down this frame
