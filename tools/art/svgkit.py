@@ -60,9 +60,9 @@ def stroke_attrs(color="ink", width=4):
             % (P[color], sw(width)))
 
 
-def shape(d, fill=None, stroke="ink", width=4, opacity=None, extra=""):
-    """A path with fill and a round-joined ink outline."""
-    a = ['<path d="%s"' % d, 'fill="%s"' % (P.get(fill, fill) if fill else "none")]
+def _element(head, fill, stroke, width, opacity, extra):
+    """An element with its fill, round-joined outline, opacity and extras."""
+    a = [head, 'fill="%s"' % (P.get(fill, fill) if fill else "none")]
     if stroke:
         a.append(stroke_attrs(stroke, width))
     if opacity is not None:
@@ -70,6 +70,11 @@ def shape(d, fill=None, stroke="ink", width=4, opacity=None, extra=""):
     if extra:
         a.append(extra)
     return " ".join(a) + "/>"
+
+
+def shape(d, fill=None, stroke="ink", width=4, opacity=None, extra=""):
+    """A path with fill and a round-joined ink outline."""
+    return _element('<path d="%s"' % d, fill, stroke, width, opacity, extra)
 
 
 def line(d, color="ink", width=3, opacity=None):
@@ -77,15 +82,8 @@ def line(d, color="ink", width=3, opacity=None):
 
 
 def ellipse(cx, cy, rx, ry, fill=None, stroke="ink", width=4, opacity=None, extra=""):
-    a = ['<ellipse cx="%s" cy="%s" rx="%s" ry="%s"' % (n(cx), n(cy), n(rx), n(ry)),
-         'fill="%s"' % (P.get(fill, fill) if fill else "none")]
-    if stroke:
-        a.append(stroke_attrs(stroke, width))
-    if opacity is not None:
-        a.append('opacity="%s"' % n(opacity))
-    if extra:
-        a.append(extra)
-    return " ".join(a) + "/>"
+    return _element('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"' % (n(cx), n(cy), n(rx), n(ry)),
+                    fill, stroke, width, opacity, extra)
 
 
 def rect(x, y, w, h, fill, r=0, stroke=None, width=4, opacity=None, extra=""):

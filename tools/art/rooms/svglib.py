@@ -78,39 +78,33 @@ class Svg:
         self._gcache = {}
 
     # --- gradients -------------------------------------------------------
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
-        """Linear gradient in the shape's bounding box; stops: [(off, colour[, opacity])]."""
-        key = ("l", tuple(stops), x1, y1, x2, y2)
+    def _gradient(self, key, make):
+        """One definition per distinct gradient; `make(gid, stops)` writes it."""
         if key in self._gcache:
             return self._gcache[key]
         self._gid += 1
         gid = "g%d" % self._gid
-        s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
+        stops = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
             f(st[0]), st[1], (' stop-opacity="%s"' % f(st[2])) if len(st) > 2 else "")
-            for st in stops)
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, pct(x1), pct(y1), pct(x2), pct(y2), s))
+            for st in key[1])
+        self.defs.append(make(gid, stops))
         ref = "url(#%s)" % gid
         self._gcache[key] = ref
         return ref
 
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
+        """Linear gradient in the shape's bounding box; stops: [(off, colour[, opacity])]."""
+        return self._gradient(("l", tuple(stops), x1, y1, x2, y2), lambda gid, s:
+                              '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                              % (gid, pct(x1), pct(y1), pct(x2), pct(y2), s))
+
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, user=False):
         """Radial gradient; user=True takes cx, cy, r in picture pixels (round on any box)."""
-        key = ("r", tuple(stops), cx, cy, r, user)
-        if key in self._gcache:
-            return self._gcache[key]
-        self._gid += 1
-        gid = "g%d" % self._gid
-        s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
-            f(st[0]), st[1], (' stop-opacity="%s"' % f(st[2])) if len(st) > 2 else "")
-            for st in stops)
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
         c = f if user else pct
-        self.defs.append('<radialGradient id="%s"%s cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, units, c(cx), c(cy), c(r), s))
-        ref = "url(#%s)" % gid
-        self._gcache[key] = ref
-        return ref
+        return self._gradient(("r", tuple(stops), cx, cy, r, user), lambda gid, s:
+                              '<radialGradient id="%s"%s cx="%s" cy="%s" r="%s">%s</radialGradient>'
+                              % (gid, units, c(cx), c(cy), c(r), s))
 
     # --- shapes ----------------------------------------------------------
     def raw(self, s):
