@@ -19,15 +19,8 @@ void AchievementShow::bind(Fields& f) {
 }
 
 void AchievementShow::awake() {
-  const bool russian = store().getInt("langfordata") == 1;
-  names_ = CSVReader::Read(resources(), russian ? "rewardname_ru" : "rewardname");
-  infos_ = CSVReader::Read(resources(), russian ? "rewardinfo_ru" : "rewardinfo");
-  if (russian) {
-    title_->text()->setFont(Font::Second);
-    title_->text()->setSize(30);
-    info_->text()->setFont(Font::Second);
-    info_->text()->setSize(25);
-  }
+  names_ = CSVReader::Read(resources(), localized("rewardname"));
+  infos_ = CSVReader::Read(resources(), localized("rewardinfo"));
 }
 
 void AchievementShow::achievementCheck(int id, int stageIndex) {

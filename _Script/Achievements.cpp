@@ -1,30 +1,11 @@
 #include "_Script/Achievements.h"
 
+#include <cstdint>
+
+#include "_Script/GameRules.h"
 #include "platform/store/SettingsStore.h"
 
-namespace ll {
-
-const std::array<TieredAchievement, 8> kTieredAchievements = {{
-    {0, "talkst", "counttalkst", 1, 700, 1500},
-    {1, "boxst", "countboxst", 1, 5, 9},
-    {2, "downst", "countladderst", 1, 100, 500},
-    {3, "airplanest", "countairplanest", 1, 10, 100},
-    {4, "petcatst", "countpetcatst", 1, 100, 500},
-    {5, "insleepst", "countinsleepst", 1, 25, 50},
-    {6, "firstcookst", "countfirstcookst", 1, 50, 100},
-    {7, "gooutst", "countgooutst", 1, 30, 100},
-}};
-
-const std::array<SingleAchievement, 6> kSingleAchievements = {{
-    {20, "allwindow"},
-    {21, "allbook"},
-    {22, "allfood"},
-    {23, "allingredient"},
-    {24, "_thank_you_for_play"},
-    {25, "allflower"},
-}};
-
-namespace achievement {
+namespace ll::achievement {
 
 std::optional<int> applyStage(SettingsStore& store, const char* stageKey, int count, int bronze, int silver,
                               int gold) {
@@ -44,32 +25,21 @@ std::optional<int> applyStage(SettingsStore& store, const char* stageKey, int co
   return std::nullopt;
 }
 
-const TieredAchievement* tiered(int id) {
-  for (const auto& a : kTieredAchievements)
-    if (a.id == id) return &a;
-  return nullptr;
+std::optional<int> countEvent(const GameRules& rules, SettingsStore& store, int id, Room room) {
+  const AchievementInfo* a = rules.achievement(id);
+  if (!a || !a->tiered()) return std::nullopt;
+  const int before = store.getInt(a->counter);
+  const int count = before < INT32_MAX ? before + 1 : before;
+  store.setInt(a->counter, count);
+  const int gold = room == Room::Lower && a->goldLowerRoom > 0 ? a->goldLowerRoom : a->gold;
+  return applyStage(store, a->stage.c_str(), count, a->bronze, a->silver, gold);
 }
 
-const SingleAchievement* single(int id) {
-  for (const auto& a : kSingleAchievements)
-    if (a.id == id) return &a;
-  return nullptr;
-}
-
-std::optional<int> countEvent(SettingsStore& store, int id, int goldOverride) {
-  const TieredAchievement* a = tiered(id);
-  if (!a) return std::nullopt;
-  const int count = store.getInt(a->counterKey) + 1;
-  store.setInt(a->counterKey, count);
-  return applyStage(store, a->stageKey, count, a->bronze, a->silver, goldOverride > 0 ? goldOverride : a->gold);
-}
-
-bool giveSingle(SettingsStore& store, int id) {
-  const SingleAchievement* a = single(id);
-  if (!a || store.getInt(a->flagKey) != 0) return false;
-  store.setInt(a->flagKey, 1);
+bool giveSingle(const GameRules& rules, SettingsStore& store, int id) {
+  const AchievementInfo* a = rules.achievement(id);
+  if (!a || a->tiered() || store.getInt(a->stage) != 0) return false;
+  store.setInt(a->stage, 1);
   return true;
 }
 
-}  // namespace achievement
-}  // namespace ll
+}  // namespace ll::achievement

@@ -1,5 +1,6 @@
 #include "_Script/CavasData.h"
 
+#include "_Script/Keys.h"
 #include "platform/scene/Fields.h"
 #include "platform/store/SettingsStore.h"
 
@@ -22,9 +23,9 @@ void CavasData::changeSight() {
     for (int i = 0; i < 3; ++i) canvasPack_cvs[size_t(i)]->setActive(true);
     value = 1;
   }
-  store().setInt("front", value);
-  store().setInt("frontpark", value);
-  store().setInt("frontcity", value);
+  store().set(keys::front, value);
+  store().set(keys::frontpark, value);
+  store().set(keys::frontcity, value);
 }
 
 LL_CONTROLLER(CavasData, LL_OP(CavasData, changeSight))

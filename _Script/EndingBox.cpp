@@ -1,24 +1,12 @@
 #include "_Script/EndingBox.h"
 
+#include "_Script/GameRules.h"
 #include "_Script/SoundEvt.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Game.h"
 #include "platform/store/SettingsStore.h"
 
 namespace ll {
-
-const std::array<EndingBox::Ending, 10> EndingBox::kEndings = {{
-    {"leafending", "2", "endleaf", 1},
-    {"talkending", "1", "endTalk", 1},
-    {"cookending", "6", "endcook", 1},
-    {"seaending", "5", "endSea", 2},
-    {"pictureending", "8", "endDraw", 2},
-    {"parkending", "7", "endPark", 0},
-    {"cityending", "3", "endCity", 2},
-    {"milkending", "9", "endMlik", 1},
-    {"likeending", "4", "endheart", 2},
-    {"", "", "endLast", 13},
-}};
 
 void EndingBox::bind(Fields& f) {
   player_ = f.object("player");
@@ -28,39 +16,32 @@ void EndingBox::bind(Fields& f) {
   anim_ = f.object("anim");
   caption_ = f.object("caption");
   music_ = f.object("music");
-  endMusic_ = f.clips("endMusic");
   // The scene's own music is whatever its music source plays at the start.
   if (music_ && music_->audio()) sceneMusic_ = music_->audio()->clip;
   room = f.getInt("room", 0);
-  prefixesEn_ = f.strings("prefixes");
-  prefixesRu_ = f.strings("prefixes_ru");
-  if (endMusic_.size() != kEndings.size()) f.error("endMusic", "needs one clip per ending");
-  if (prefixesEn_.size() != kEndings.size() || prefixesRu_.size() != kEndings.size())
-    f.error("prefixes", "needs one animation prefix per ending in each language");
   if (anim_ && !anim_->animator()) f.error("anim", "needs an animator");
   if (caption_ && !caption_->text()) f.error("caption", "needs a text");
   if (music_ && !music_->audio()) f.error("music", "needs an audio source");
-  // Every page of every story must be playable.
-  if (anim_ && anim_->animator())
-    for (const auto* list : {&prefixesEn_, &prefixesRu_})
-      for (size_t i = 0; i < list->size() && i < kEndings.size(); ++i)
-        for (int p = 1; p <= kEndings[i].turns + 2; ++p)
-          if (!anim_->animator()->states.count((*list)[i] + std::to_string(p)))
-            f.error("anim", "has no story page '" + (*list)[i] + std::to_string(p) + "'");
 }
 
-void EndingBox::start() {
-  const bool russian = store().getInt("langfordata") == 1;
-  for (size_t i = 0; i < kEndings.size(); ++i) prefixes_[i] = (russian ? prefixesRu_ : prefixesEn_)[i];
-  story_ = CSVReader::Read(resources(), russian ? "Talk/ending_story_ru" : "Talk/ending_story");
-  if (russian) {
-    caption_->text()->setFont(Font::Second);
-    caption_->text()->setSize(24);
+void EndingBox::awake() {
+  // Every page of every story must be playable, and every ending have its music.
+  for (const auto& e : rules(*this).endings) {
+    endMusic_.push_back(resources().audio(e.music));
+    for (int p = 1; p <= e.turns + 2; ++p)
+      if (!anim_->animator()->states.count(e.prefix + std::to_string(p)))
+        game().reportError("EndingBox on '" + object().path() + "': no story page '" + e.prefix + std::to_string(p) +
+                           "'");
   }
 }
 
+void EndingBox::start() {
+  story_ = CSVReader::Read(resources(), localized("Talk/ending_story"));
+}
+
 int EndingBox::SumPage() const {
-  return shopNum >= 0 && size_t(shopNum) < kEndings.size() ? kEndings[size_t(shopNum)].turns : 0;
+  const EndingInfo* e = rules(*this).ending(shopNum);
+  return e ? e->turns : 0;
 }
 
 void EndingBox::playMusic(const std::shared_ptr<const AudioClip>& clip) {
@@ -72,11 +53,11 @@ void EndingBox::playMusic(const std::shared_ptr<const AudioClip>& clip) {
 }
 
 int EndingBox::pageOf(const std::string& name, std::string& prefix) const {
-  for (size_t i = 0; i < kEndings.size(); ++i) {
-    const std::string& p = prefixes_[i].empty() ? prefixesEn_[i] : prefixes_[i];
+  for (const auto& e : rules(*this).endings) {
+    const std::string& p = e.prefix;
     if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
       try {
-        prefix = kEndings[i].prefix;
+        prefix = p;
         return std::stoi(name.substr(p.size()));
       } catch (...) {
       }
@@ -92,13 +73,13 @@ void EndingBox::playAnimation(const std::string& name) {
 }
 
 void EndingBox::playPage(int pageNumber) {
-  playAnimation(prefixes_[size_t(shopNum)] + std::to_string(pageNumber));
+  if (const EndingInfo* e = rules(*this).ending(shopNum)) playAnimation(e->prefix + std::to_string(pageNumber));
 }
 
 void EndingBox::PlayEnd() {
   page = 0;
   player_->setActive(true);
-  if (shopNum < 0 || size_t(shopNum) >= kEndings.size()) return;
+  if (!rules(*this).ending(shopNum)) return;
   playMusic(endMusic_[size_t(shopNum)]);
   page = SumPage();
   left_->setActive(false);
@@ -108,18 +89,20 @@ void EndingBox::PlayEnd() {
 }
 
 void EndingBox::PlayEndLast() {
+  const int last = int(rules(*this).endings.size()) - 1;
+  if (last < 0) return;
   player_->setActive(true);
-  playMusic(endMusic_[9]);
+  playMusic(endMusic_[size_t(last)]);
   left_->setActive(false);
   close_->setActive(false);
   right_->setActive(true);
-  shopNum = 9;
-  page = kEndings[9].turns;
+  shopNum = last;
+  page = rules(*this).endings[size_t(last)].turns;
   playPage(1);
 }
 
 void EndingBox::endR() {
-  if (auto* s = findController<SoundEvt>()) s->turnSound();
+  if (auto* s = findController<SoundEvt>()) s->play("turnSound");
   if (end_i == page) {
     right_->setActive(false);
     close_->setActive(true);
@@ -130,7 +113,7 @@ void EndingBox::endR() {
 }
 
 void EndingBox::endL() {
-  if (auto* s = findController<SoundEvt>()) s->turnSound();
+  if (auto* s = findController<SoundEvt>()) s->play("turnSound");
   close_->setActive(false);
   if (end_i == 1) left_->setActive(false);
   right_->setActive(true);
@@ -139,7 +122,7 @@ void EndingBox::endL() {
 }
 
 void EndingBox::CloseEnd() {
-  if (auto* s = findController<SoundEvt>()) s->cancleSound();
+  if (auto* s = findController<SoundEvt>()) s->play("cancleSound");
   player_->setActive(false);
   playMusic(sceneMusic_);
   end_i = 0;

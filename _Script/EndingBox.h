@@ -12,17 +12,11 @@ namespace ll {
 // The ending player: plays a reached ending's picture story with its music,
 // page by page. (In the one home scene marked room 5 the same controller also
 // runs the ending box that replays them.)
+// The endings themselves (keys, pages, music) are the table Rules/endings.
 class EndingBox : public Controller {
  public:
-  struct Ending {
-    const char* key;     // store key set when reached ("" for the last ending)
-    const char* number;  // the number shown for it
-    const char* prefix;  // animation prefix: page p plays prefix + p
-    int turns;           // page turns before the last page: pages = turns + 2
-  };
-  static const std::array<Ending, 10> kEndings;
-
   void bind(Fields& f) override;
+  void awake() override;
   void start() override;
 
   void PlayEnd();
@@ -49,8 +43,6 @@ class EndingBox : public Controller {
   GameObject *anim_ = nullptr, *caption_ = nullptr, *music_ = nullptr;
   std::vector<std::shared_ptr<const AudioClip>> endMusic_;
   std::shared_ptr<const AudioClip> sceneMusic_;
-  std::array<std::string, 10> prefixes_;
-  std::vector<std::string> prefixesEn_, prefixesRu_;
   CsvTable story_;
 };
 

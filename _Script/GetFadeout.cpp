@@ -1,5 +1,6 @@
 #include "_Script/GetFadeout.h"
 
+#include "_Script/Keys.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Game.h"
 #include "platform/store/SettingsStore.h"
@@ -18,11 +19,11 @@ void GetFadeout::getRainFade() {
   running_.stop();  // a new pick-up restarts the effect
   Image& img = *fade_obj->image();
   fade_obj->setWorldPosition(input().touchWorld);
-  const bool second = store().getInt("dishw") == 1;
+  const bool second = store().get(keys::dishw) == 1;
   img.sprite = rain_spr[second ? 1 : 0];
-  store().setInt("dishw", 0);
-  moveX = store().getFloat("watposx", 11.0f);
-  moveY = store().getFloat("watposy", 11.0f);
+  store().set(keys::dishw, 0);
+  moveX = store().get(keys::watposx);
+  moveY = store().get(keys::watposy);
   color.a = 1;
   img.color = color;
   running_ = startSequence(fade(moveX, moveY));
@@ -37,8 +38,8 @@ Task GetFadeout::fade(float x, float y) {
     fade_obj->setWorldPosition({x, y + 0.02f * float(frame)});
   }
   fade_obj->setWorldPosition({15, 15});
-  if (store().getInt("dishw") == 1) {
-    store().setInt("dishw", 0);
+  if (store().get(keys::dishw) == 1) {
+    store().set(keys::dishw, 0);
     img.sprite = rain_spr[0];
   }
 }

@@ -12,6 +12,7 @@ class LoadRoom : public Controller {
 
  private:
   Task load();
+  static constexpr const char* kSafeScene = "Main";
   GameObject* menuBlock_obj = nullptr;
   AsyncLoad async;
 };

@@ -2,18 +2,14 @@
 
 #include <cstdio>
 
+#include "_Script/GameRules.h"
+#include "_Script/Keys.h"
 #include "_Script/SaveData.h"
 #include "platform/scene/Fields.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Clock.h"
 
 namespace ll {
-
-const std::pair<const char*, int> MainTimeHandler::kFirstRunMoments[11] = {
-    {"milktime", 10},       {"sleepLastTime", 6},   {"outLastTime", 1},    {"seedLastTime", 13},
-    {"plantLastTime", 10},  {"cookLastTime", 1},    {"outlasttimepark", 1}, {"outlasttimecity", 1},
-    {"foodLastTime", 1},    {"TalkLastTime", 1},    {"lastTime", 10},
-};
 
 namespace {
 std::string twoDigits(long long v) {
@@ -27,50 +23,40 @@ void MainTimeHandler::bind(Fields& f) {
   talkTTime_txtt = f.object("talkTTime_txtt");
   talkNum = f.object("talkNum");
   warring_obj = f.object("warring_obj");
-  warring_obj_ru = f.object("warring_obj_ru");
   for (auto [o, name] : {std::pair{talkTTime_txtt, "talkTTime_txtt"}, {talkNum, "talkNum"}})
     if (o && !o->text()) f.error(name, "needs a text");
 }
 
 void MainTimeHandler::start() {
-  warring_obj_ru->setActive(false);
   // Nothing may be paid before the save code exists.
   ensureSaveInitialised(store(), random());
-  if (store().getInt("emergencyCODE5") == 0) {
+  if (store().get(keys::firstRunTimes) == 0) {
     const TimePoint now = clock().nowUtc();
-    for (const auto& [key, hours] : kFirstRunMoments)
-      store().setString(key, moment::format(now - std::chrono::hours(hours)));
+    for (const auto& m : rules(*this).firstRun)
+      store().setString(m.key, moment::format(now - std::chrono::hours(m.hours)));
     for (const char* key : {"secf", "secf0", "secf1", "secf2", "secf3"}) store().setInt(key, 0);
-    store().setInt("emergencyCODE5", 99);
+    store().set(keys::firstRunTimes, 99);
   }
   collectRain();
   startSequence(talkTimeFlow());  // its first pass runs at once
-  if (store().getInt("talk", 5) >= 5) {
-    store().setString("TalkLastTime", moment::format(clock().nowUtc()));
-    store().save();
-  }
+  if (store().get(keys::talk) >= 5) store().set(keys::talkLastTime, moment::format(clock().nowUtc()));
 }
 
 void MainTimeHandler::collectRain() {
   coldRain_i = currency::get(store(), currency::kColdRain);
   hotRain_i = currency::get(store(), currency::kHotRain);
   const TimePoint t = clock().nowUtc();
-  const TimePoint last = moment::parseOr(store().getString("lastTime", moment::format(t)), t, 1);
+  const TimePoint last = moment::parseOr(store().getString(keys::lastTime.name, moment::format(t)), t, 1);
   const auto minutes = moment::elapsedMinutes(last, clock().nowUtc());
   getRain = int(minutes);
   if (minutes > 10080) {
     getRain = 0;
     warring_obj->setActive(true);
-    if (store().getInt("langfordata") == 1) warring_obj_ru->setActive(true);
   }
   coldRain_i += getRain;
   currency::set(store(), currency::kColdRain, coldRain_i);
-  store().setString("lastTime", moment::format(t));
-  store().save();
-  if (coldRain_i < 0) {
-    currency::set(store(), currency::kColdRain, -9);
-    store().save();
-  }
+  store().set(keys::lastTime, moment::format(t));
+  if (coldRain_i < 0) currency::set(store(), currency::kColdRain, -9);
 }
 
 Task MainTimeHandler::talkTimeFlow() {
@@ -82,13 +68,13 @@ Task MainTimeHandler::talkTimeFlow() {
 
 void MainTimeHandler::talkPass() {
   const TimePoint now = clock().nowUtc();
-  talk = store().getInt("talk", 5);
-  lastTime = store().getString("TalkLastTime", moment::format(now));
+  talk = store().get(keys::talk);
+  lastTime = store().getString(keys::talkLastTime.name, moment::format(now));
   // A damaged moment counts as now and is written back as now: no talk is
   // gained from it, and the refill starts a fresh period instead of waiting
   // for ever.
   const auto parsed = moment::parse(lastTime);
-  if (!parsed) store().setString("TalkLastTime", moment::format(now));
+  if (!parsed) store().set(keys::talkLastTime, moment::format(now));
   const TimePoint started = parsed.value_or(now);
   auto seconds = moment::elapsedSeconds(started, now);
   auto minutes = moment::elapsedMinutes(started, now);
@@ -96,7 +82,7 @@ void MainTimeHandler::talkPass() {
   const long long b = 4 - minutes;
   if (b < 0) {
     talk += int(minutes / 5);
-    store().setString("TalkLastTime", moment::format(now));
+    store().set(keys::talkLastTime, moment::format(now));
   } else {
     talkTTime_txtt->text()->setText(twoDigits(b) + ":" + twoDigits(59 - seconds % 60));
   }
@@ -106,14 +92,10 @@ void MainTimeHandler::talkPass() {
   }
   // Shown after the cap: the counter never flashes more than five talks.
   talkNum->text()->setText(std::to_string(talk));
-  store().setInt("talk", talk);
-  store().save();
+  store().set(keys::talk, talk);
 }
 
-void MainTimeHandler::closeWarring() {
-  warring_obj->setActive(false);
-  warring_obj_ru->setActive(false);
-}
+void MainTimeHandler::closeWarring() { warring_obj->setActive(false); }
 
 LL_CONTROLLER(MainTimeHandler, LL_OP(MainTimeHandler, closeWarring))
 

@@ -14,9 +14,6 @@ class MainTimeHandler : public Controller {
   void collectRain();
   void closeWarring();
 
-  // The first-run offsets of every stored moment, in hours before now.
-  static const std::pair<const char*, int> kFirstRunMoments[11];
-
  private:
   Task talkTimeFlow();
   void talkPass();
@@ -27,8 +24,7 @@ class MainTimeHandler : public Controller {
   GameObject* talkNum = nullptr;
   std::string lastTime;
   int coldRain_i = 0, hotRain_i = 0;
-  GameObject* warring_obj = nullptr;
-  GameObject* warring_obj_ru = nullptr;
+  GameObject* warring_obj = nullptr;  // the long-absence notice; its picture is in the player's language
 };
 
 }  // namespace ll

@@ -15,7 +15,6 @@ void ensureSaveInitialised(SettingsStore& store, Random& random) {
     store.setInt(box, 10);
   store.setInt("seedbox", -10);
   store.setInt("first", 1);
-  store.save();
 }
 
 namespace currency {

@@ -15,17 +15,15 @@
 namespace ll {
 
 // Plays the scene's sound effects on its own audio source: one at a time, a
-// new effect cuts off the one playing.
+// new effect cuts off the one playing. A button plays one with
+// "SoundEvt.play('bookSound')"; the names are the effects above.
 class SoundEvt : public Controller {
  public:
   void bind(Fields& f) override;
   void start() override;
 
-#define LL_DECLARE_EFFECT(name) void name() { play(#name); }
-  LL_SOUND_EFFECTS(LL_DECLARE_EFFECT)
-#undef LL_DECLARE_EFFECT
-
   void play(const std::string& effect);
+  static bool isEffect(const std::string& name);
 
  private:
   std::map<std::string, std::shared_ptr<const AudioClip>> clips_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "_Script/Keys.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Game.h"
 #include "platform/store/SettingsStore.h"
@@ -40,16 +41,16 @@ void SoundHandler::update() {
     effects_ = findNamed(game(), "AudioSound");
     ambience_ = findNamed(game(), "BackSound");
     music_ = findNamed(game(), "BackMusic");
-    for (auto [slider, key] : {std::pair{BGM_sld, "bgm"}, {BGS_sld, "bgs"}, {SE_sld, "se"}})
-      if (slider) slider->slider()->value = store().getFloat(key, 1.0f);
+    for (auto [slider, key] : {std::pair{BGM_sld, keys::bgm}, {BGS_sld, keys::bgs}, {SE_sld, keys::se}})
+      if (slider) slider->slider()->value = store().get(key);
   }
-  auto volume = [&](GameObject* slider, const char* key) {
-    if (!slider) return store().getFloat(key, 1.0f);
+  auto volume = [&](GameObject* slider, const FloatKey& key) {
+    if (!slider) return store().get(key);
     const float v = slider->slider()->value;
-    store().setFloat(key, v);
+    store().set(key, v);
     return v;
   };
-  const float bgm = volume(BGM_sld, "bgm"), bgs = volume(BGS_sld, "bgs"), se = volume(SE_sld, "se");
+  const float bgm = volume(BGM_sld, keys::bgm), bgs = volume(BGS_sld, keys::bgs), se = volume(SE_sld, keys::se);
   apply(music_.get(), bgm);
   apply(ambience_.get(), bgs);
   apply(effects_.get(), se);

@@ -1,5 +1,6 @@
 #include "_Script/SoundHandlerRain.h"
 
+#include "_Script/Keys.h"
 #include "platform/scene/Fields.h"
 #include "platform/store/SettingsStore.h"
 
@@ -12,19 +13,19 @@ void SoundHandlerRain::bind(Fields& f) {
 
 void SoundHandlerRain::start() {
   AudioSource& a = *BGS->audio();
-  a.volume = store().getFloat("bgs", 1.0f);
+  a.volume = store().get(keys::bgs);
   a.setTime(5.0f);
   a.play(*BGS);
 }
 
-void SoundHandlerRain::update() { BGS->audio()->volume = store().getFloat("bgs", 1.0f); }
+void SoundHandlerRain::update() { BGS->audio()->volume = store().get(keys::bgs); }
 
 void MoveSound::bind(Fields& f) {
   audio_obj = f.object("audio_obj");
   if (audio_obj && !audio_obj->audio()) f.error("audio_obj", "needs an audio source");
 }
 
-void MoveSound::start() { audio_obj->audio()->volume = store().getFloat("se", 1.0f); }
+void MoveSound::start() { audio_obj->audio()->volume = store().get(keys::se); }
 
 LL_CONTROLLER(SoundHandlerRain)
 LL_CONTROLLER(MoveSound)

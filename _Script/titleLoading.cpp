@@ -12,7 +12,7 @@ void titleLoading::bind(Fields& f) {
 
 void titleLoading::start() {
   if (anims_.size() != 2) return;
-  anims_[store().getInt("langfordata") == 1 ? 1 : 0]->setActive(true);
+  anims_[russian() ? 1 : 0]->setActive(true);
 }
 
 LL_CONTROLLER(titleLoading)

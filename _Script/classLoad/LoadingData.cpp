@@ -1,39 +1,28 @@
 #include "_Script/classLoad/LoadingData.h"
 
+#include "_Script/GameRules.h"
 #include "platform/scene/Game.h"
 
 namespace ll {
 
-const std::vector<std::pair<std::vector<Sprite> LodingDataBase::*, const char*>>& LoadingData::sheets() {
-  static const std::vector<std::pair<std::vector<Sprite> LodingDataBase::*, const char*>> list = {
-      {&LodingDataBase::window_spr, "UI/Roomdown/head_window(280x210)"},
-      {&LodingDataBase::window2_spr, "UI/Roomdown/back_window(220x220)"},
-      {&LodingDataBase::book_spr, "UI/Roomup/back_book(210x150)"},
-      {&LodingDataBase::bed_spr, "UI/Roomup/head_bed(400x260)"},
-      {&LodingDataBase::desk_spr, "UI/Roomup/back_desk(240x240)"},
-      {&LodingDataBase::flower_spr, "UI/Roomdown/head_flowerseed(100x170)"},
-      {&LodingDataBase::icebox_spr, "UI/Roomdown/back_ice(190x230)"},
-      {&LodingDataBase::light_spr, "UI/Roomdown/light(150x130)"},
-      {&LodingDataBase::shelf_spr, "UI/Roomdown/back_shelf(240x130)"},
-      {&LodingDataBase::flowerpot_spr, "UI/Roomdown/head_flowerseed(100x170)"},
-      {&LodingDataBase::gasrange_spr, "UI/Roomdown/back_gasrange(210x200)"},
-      {&LodingDataBase::mat_spr, "UI/Roomdown/head_carpet(230x200)"},
-      {&LodingDataBase::mat2_spr, "UI/Roomdown/back_carpet(200x80)"},
-      {&LodingDataBase::cabinet_spr, "UI/Roomup/head_shelf(230x230)"},
-      {&LodingDataBase::drawer_spr, "UI/Roomdown/head_tvdown(350x150)"},
-  };
-  return list;
+std::vector<Sprite>* LodingDataBase::list(std::string_view name) {
+#define LL_LIST(n) \
+  if (name == #n) return &n;
+  LL_FURNITURE_LISTS(LL_LIST)
+#undef LL_LIST
+  return nullptr;
 }
 
 void LoadingData::awake() {
   if (!window_spr.empty()) return;  // a holder that lives on keeps what it has
-  for (const auto& [list, path] : sheets()) {
+  for (const auto& [name, path] : rules(*this).furnitureSheets) {
     Sprite sheet = resources().sprite(path);
-    if (!sheet) {
-      game().reportError(std::string("LoadingData: no picture sheet '") + path + "'");
+    std::vector<Sprite>* into = list(name);
+    if (!sheet || !into) {
+      game().reportError("LoadingData: no picture sheet '" + path + "' or no list '" + name + "'");
       continue;
     }
-    auto& frames = this->*list;
+    auto& frames = *into;
     frames.clear();
     for (int i = 0; i < sheet.picture->frameCount; ++i) frames.push_back(Sprite{sheet.picture, i});
   }

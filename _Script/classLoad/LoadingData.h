@@ -9,9 +9,8 @@ namespace ll {
 // loading pictures again.
 class LoadingData : public Controller, public LodingDataBase {
  public:
+  // Fills the lists of Rules/furniture_sheets; the rooms fill the others.
   void awake() override;
-  // The sheets this holder fills, by list; the rooms fill the others.
-  static const std::vector<std::pair<std::vector<Sprite> LodingDataBase::*, const char*>>& sheets();
 };
 
 }  // namespace ll

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "_Script/Keys.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Fields.h"
 #include "platform/store/SettingsStore.h"
@@ -19,11 +20,11 @@ void LoadingScene::bind(Fields& f) {
   else if (anim && !anim->animator()->states.count(prologueState_)) f.error("anim", "has no state '" + prologueState_ + "'");
 }
 
-void LoadingScene::awake() { store().setInt("titlesets", 1); }
+void LoadingScene::awake() { store().set(keys::titlesets, 1); }
 
 void LoadingScene::start() {
-  store().setInt("lovemaxnotifi", 0);
-  if (store().getInt("logofirst") == 99) {
+  store().set(keys::lovemaxnotifi, 0);
+  if (store().get(keys::logofirst) == 99) {
     prolouge_obj->setActive(false);
     prologueDone_ = true;  // nothing to watch
   } else {
@@ -50,9 +51,8 @@ Task LoadingScene::logoSequence() {
   co_await wait(2.0);
   logocanvas->setActive(false);
   // On the first start the prologue's end opens the room instead.
-  if (store().getInt("logofirst") == 99) startSequence(loadMain());
-  store().setInt("logofirst", 99);
-  store().save();
+  if (store().get(keys::logofirst) == 99) startSequence(loadMain());
+  store().set(keys::logofirst, 99);
 }
 
 void LoadingScene::update() {

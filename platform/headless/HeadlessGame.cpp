@@ -173,8 +173,10 @@ void HeadlessGame::tap(std::string_view path) {
   // Something drawn over the button takes the touch instead.
   if (o.halfExtent().x > 0) {
     GameObject* top = game().buttonAt(o.pixelPosition());
-    if (top && top != &o)
-      throw DriverError("'" + std::string(path) + "' is covered by '" + top->path() + "'");
+    if (top != &o) {
+      if (top) throw DriverError("'" + std::string(path) + "' is covered by '" + top->path() + "'");
+      throw DriverError("'" + std::string(path) + "' is outside the box that shows it");
+    }
   }
   game().input().touchWorld = o.worldPosition();
   game().tap(o);
@@ -182,22 +184,38 @@ void HeadlessGame::tap(std::string_view path) {
   if (game_) step();
 }
 
+std::string HeadlessGame::touch(std::string_view path) {
+  GameObject& o = require(path);
+  if (!o.activeInHierarchy()) throw DriverError("'" + std::string(path) + "' is not shown");
+  const Vec2 at = o.pixelPosition();
+  game().input().touchWorld = o.worldPosition();
+  GameObject* top = game().buttonAt(at);
+  std::string landed = top ? top->path() : std::string();
+  if (top && top->button()) game().tap(*top);
+  checkErrors();
+  if (game_) step();
+  return landed;
+}
+
 void HeadlessGame::tapOperation(std::string_view op) {
+  std::string error;
+  auto wanted = parseOperation(op, error);
+  if (!wanted) throw DriverError(error);
   GameObject* found = nullptr;
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (found || !o.activeInHierarchy()) return;
-    if (o.button() && o.button()->interactable)
+    if (o.button() && o.button()->interactable && game().insideClip(o, o.pixelPosition()))
       for (const auto& b : o.button()->operations)
-        if (b == op) found = &o;
+        if (b == *wanted) found = &o;
     for (const auto& c : o.children()) visit(*c);
   };
   for (GameObject* r : game().roots()) visit(*r);
-  if (!found) throw DriverError("no shown, interactable button runs '" + std::string(op) + "'");
+  if (!found) throw DriverError("no shown, interactable button runs '" + wanted->text() + "'");
   tap(found->path());
 }
 
 void HeadlessGame::back() {
-  game().input().backDown = true;
+  game().pressBack();
   step();
 }
 
@@ -210,10 +228,8 @@ void HeadlessGame::type(std::string_view text) {
   };
   for (GameObject* r : game().roots()) visit(*r);
   if (!field) throw DriverError("no text field is shown");
-  TextInput& in = *field->input();
-  in.setText(std::string(text));
-  auto handlers = in.onEndEdit;
-  for (auto& h : handlers) h(in.text);
+  field->input()->setText(std::string(text));
+  game().endEdit(*field);
   checkErrors();
   if (game_) step();
 }
@@ -222,21 +238,27 @@ void HeadlessGame::drag(std::string_view path, Vec2 to) {
   GameObject& o = require(path);
   if (!o.activeInHierarchy() || !o.draggable() || !o.draggable()->enabled || !o.draggable()->handler)
     throw DriverError("'" + std::string(path) + "' cannot be dragged");
+  ObjectRef ref(&o);
   Vec2 from = o.worldPosition();
-  auto handler = o.draggable()->handler;
-  handler({DragEvent::Begin, from});
-  step();
+  auto send = [&](DragEvent::Phase phase, Vec2 p) {
+    if (!game_) return;
+    if (GameObject* d = ref.get()) game().drag(*d, {phase, p});
+    checkErrors();
+    step();
+  };
+  send(DragEvent::Begin, from);
   const int steps = 8;
-  for (int i = 1; i <= steps && game_; ++i) {
-    Vec2 p = from + (to - from) * (float(i) / steps);
-    game().input().touchWorld = p;
-    handler({DragEvent::Move, p});
-    step();
-  }
-  if (game_) {
-    handler({DragEvent::End, to});
-    step();
-  }
+  for (int i = 1; i <= steps; ++i) send(DragEvent::Move, from + (to - from) * (float(i) / steps));
+  send(DragEvent::End, to);
+}
+
+void HeadlessGame::scroll(std::string_view path, float dy) {
+  GameObject& o = require(path);
+  if (!o.scroll()) throw DriverError("'" + std::string(path) + "' is not a scroll view");
+  if (!o.activeInHierarchy()) throw DriverError("'" + std::string(path) + "' is not shown");
+  game().scrollBy(o, dy);
+  checkErrors();
+  if (game_) step();
 }
 
 void HeadlessGame::closeGameFor(Duration away) {

@@ -67,8 +67,17 @@ class HeadlessGame {
   // Acting.
   void advance(double seconds);  // frames and device clock together
   void frames(int n);
+  // Taps a button, failing when it is hidden, covered or scrolled out of view.
   void tap(std::string_view path);
+  // Touches the screen where the object is, as a player's finger would: the
+  // topmost thing there takes it (a button is tapped). Returns the path of
+  // what took the touch ("" for nothing).
+  std::string touch(std::string_view path);
+  // Taps the shown button bound to this operation, arguments and all:
+  // "TalkEvt.talkA", "TalkEvt.choiceBtn(2)".
   void tapOperation(std::string_view operation);
+  // Scrolls a scroll view's content up by dy pixels, as a drag would.
+  void scroll(std::string_view path, float dy);
   void back();
   void type(std::string_view text);
   void drag(std::string_view path, Vec2 toWorld);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/resources/Resources.h"
+#include "platform/scene/Language.h"
 
 namespace ll {
 
@@ -25,7 +26,8 @@ class Fields {
 
   bool has(std::string_view name) const;
 
-  // Objects by path relative to the scene (or a persistent object's root).
+  // Objects by path from the controller's own object: "Text", "../Sibling",
+  // "/Root/Child" (see resolvePath).
   GameObject* object(std::string_view name);          // required
   GameObject* optionalObject(std::string_view name);  // null when the field is absent
   std::vector<GameObject*> objects(std::string_view name);
@@ -43,6 +45,9 @@ class Fields {
   std::vector<Sprite> sprites(std::string_view name);
   std::shared_ptr<const AudioClip> clip(std::string_view name);  // required
   std::vector<std::shared_ptr<const AudioClip>> clips(std::string_view name);
+
+  // The language the scene is built in.
+  Language language() const;
 
   // Reports a problem with a field's value that only the controller can see.
   void error(std::string_view name, std::string_view message);

@@ -4,16 +4,32 @@
 #include <cstdio>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/device/Device.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/store/SettingsStore.h"
 
 namespace ll {
+
+namespace {
+// A failed save is tried again this often while nothing else asks for one.
+constexpr std::int64_t kSaveRetryFrames = 80;
+
+const char* const kSaveFailed[2] = {
+    "Your progress could not be saved: the disk is full or cannot be written. The game keeps it and tries again.",
+    "Не удалось сохранить игру: диск заполнен или недоступен для записи. Игра ничего не забудет и попробует снова."};
+const char* const kSaveRecovered[2] = {"Your progress is saved again.", "Игра снова сохраняется."};
+}  // namespace
 
 Game::Game(Services services) : services_(services) {
   if (!services_.textLayout) {
     estimatedLayout_ = std::make_unique<EstimatedTextLayout>();
     services_.textLayout = estimatedLayout_.get();
   }
+  sequences_.onError = [this](const void* owner, const std::string& what) {
+    for (Controller* c : controllers_)
+      if (c == owner) return disable(*c, "a sequence threw: " + what);
+    reportError("a sequence threw: " + what);
+  };
 }
 
 Game::~Game() { shutdown(); }
@@ -23,11 +39,21 @@ void Game::reportError(std::string message) {
   errors_.push_back(std::move(message));
 }
 
+void Game::disable(Controller& c, const std::string& why) {
+  c.enabled = false;
+  sequences_.stopOwner(&c);
+  reportError("controller " + c.typeName() + " on '" + c.object().path() + "' was stopped: " + why);
+}
+
 void Game::registerController(Controller& c) { controllers_.push_back(&c); }
 
 void Game::unregisterController(Controller& c) {
   auto it = std::find(controllers_.begin(), controllers_.end(), &c);
   if (it != controllers_.end()) *it = nullptr;  // compacted after the frame's loops
+}
+
+Language Game::language() const {
+  return services_.store && services_.store->getInt(kLanguageKey) == 1 ? Language::Russian : Language::English;
 }
 
 std::vector<GameObject*> Game::roots() const {
@@ -42,6 +68,10 @@ std::vector<GameObject*> Game::roots() const {
 GameObject* Game::find(std::string_view path) const {
   if (auto* o = findPath(sceneRoots_, path)) return o;
   return findPath(persistentRoots_, path);
+}
+
+GameObject* Game::resolve(const GameObject& from, std::string_view path) const {
+  return resolvePath(from, path, [this](std::string_view p) { return find(p); });
 }
 
 namespace {
@@ -74,6 +104,16 @@ std::vector<GameObject*> Game::findAllWithTag(std::string_view tag) const {
 }
 
 bool Game::loadScene(std::string_view name) {
+  if (inFrame_ || callDepth_ > 0) {
+    reportError("scene '" + std::string(name) +
+                "' was loaded at once from inside the game; it loads on the next frame instead");
+    loadSceneAsync(name);
+    return true;
+  }
+  return loadNow(name);
+}
+
+bool Game::loadNow(std::string_view name) {
   SceneLoader loader(*this);
   auto built = loader.build(name);
   if (!built) {
@@ -90,6 +130,12 @@ bool Game::loadScene(std::string_view name) {
 }
 
 AsyncLoad Game::loadSceneAsync(std::string_view name) {
+  if (pendingState_) {
+    reportError("scene '" + pendingScene_ + "' was asked for and replaced by '" + std::string(name) +
+                "' before it could load");
+    pendingState_->done = true;
+    pendingState_->failed = true;
+  }
   pendingScene_ = std::string(name);
   pendingState_ = std::make_shared<AsyncLoad::State>();
   return AsyncLoad(pendingState_);
@@ -99,9 +145,39 @@ void Game::performLoad() {
   std::string name = std::move(pendingScene_);
   auto state = std::move(pendingState_);
   pendingScene_.clear();
-  bool ok = loadScene(name);
-  state->done = ok;
+  pendingState_.reset();
+  const bool ok = loadNow(name);
+  state->done = true;
   state->failed = !ok;
+}
+
+GameObject* Game::instantiate(std::string_view part, GameObject& parent, std::string name, const PartArgs& args) {
+  SceneLoader loader(*this);
+  GameObject* made = loader.instantiate(part, parent, std::move(name), args);
+  for (auto& e : loader.errors()) reportError(e);
+  return made;
+}
+
+void Game::afterAction() {
+  if (services_.store && services_.store->hasUnsavedChanges()) saveNow();
+}
+
+bool Game::saveNow() {
+  if (!services_.store) return true;
+  const bool ok = services_.store->save();
+  const int lang = language() == Language::Russian ? 1 : 0;
+  if (!ok) {
+    saveRetryAt_ = frameCount_ + kSaveRetryFrames;
+    if (!saveFailing_) {
+      saveFailing_ = true;
+      std::fprintf(stderr, "little-loft: saving failed: %s\n", services_.store->lastError().c_str());
+      if (services_.device) services_.device->showNotice(kSaveFailed[lang]);
+    }
+  } else if (saveFailing_) {
+    saveFailing_ = false;
+    if (services_.device) services_.device->showNotice(kSaveRecovered[lang]);
+  }
+  return ok;
 }
 
 bool Game::tap(GameObject& o) {
@@ -112,6 +188,72 @@ bool Game::tap(GameObject& o) {
   auto handlers = b.handlers;
   for (const auto& op : ops) runOperation(o, op);
   for (const auto& h : handlers) h();
+  afterAction();
+  return true;
+}
+
+void Game::drag(GameObject& o, const DragEvent& e) {
+  if (!o.draggable() || !o.draggable()->handler) return;
+  auto handler = o.draggable()->handler;  // the handler may replace itself
+  input_.touchWorld = e.world;
+  handler(e);
+  afterAction();
+}
+
+void Game::setSliderValue(GameObject& o, float v) {
+  if (!o.slider()) return;
+  o.slider()->set(v);
+  afterAction();
+}
+
+void Game::endEdit(GameObject& field) {
+  if (!field.input()) return;
+  // Copies: a handler may change the field's handlers or hide it.
+  auto handlers = field.input()->onEndEdit;
+  const std::string text = field.input()->text;
+  for (auto& h : handlers) h(text);
+  afterAction();
+}
+
+namespace {
+// The lowest point of an object's drawn subtree, in canvas pixels.
+float lowestPoint(const GameObject& o) {
+  float low = 1e9f;
+  if (o.activeSelf()) {
+    if (o.halfExtent().y > 0) low = o.pixelPosition().y - o.halfExtent().y;
+    for (const auto& c : o.children()) low = std::min(low, lowestPoint(*c));
+  }
+  return low;
+}
+}  // namespace
+
+bool Game::scrollBy(GameObject& view, float dy) {
+  ScrollView* s = view.scroll();
+  if (!s) return false;
+  GameObject* content = s->content.empty() ? (view.children().empty() ? nullptr : view.children().front().get())
+                                           : view.child(s->content);
+  if (!content) return false;
+  if (!s->hasRest) {
+    s->rest = content->localPosition();
+    s->hasRest = true;
+  }
+  // The range, measured with the content at rest.
+  content->setLocalPosition(s->rest);
+  const float bottom = view.pixelPosition().y - view.halfExtent().y;
+  const float maxOffset = std::max(0.0f, bottom - lowestPoint(*content));
+  const float before = s->offset;
+  s->offset = std::clamp(s->offset + dy, 0.0f, maxOffset);
+  content->setLocalPosition({s->rest.x, s->rest.y + s->offset / std::max(1e-6f, view.worldScale().y)});
+  return s->offset != before;
+}
+
+GameObject* Game::scrollViewAt(Vec2 px) const {
+  return topmostAt(px, [](GameObject& o) { return o.scroll() != nullptr; });
+}
+
+bool Game::insideClip(const GameObject& o, Vec2 px) const {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (p->scroll() && !p->contains(px)) return false;
   return true;
 }
 
@@ -126,36 +268,44 @@ Controller* findControllerOfType(GameObject& o, std::string_view type) {
 }
 }  // namespace
 
-bool Game::runOperation(GameObject& from, std::string_view operation) {
-  auto dot = operation.find('.');
-  if (dot == std::string_view::npos) {
-    reportError("operation '" + std::string(operation) + "' has no controller name");
+bool Game::runOperation(GameObject& from, std::string_view text) {
+  std::string error;
+  auto op = parseOperation(text, error);
+  if (op) error = ControllerRegistry::instance().check(*op);
+  if (!op || !error.empty()) {
+    reportError(error);
     return false;
   }
-  std::string_view type = operation.substr(0, dot), opName = operation.substr(dot + 1);
-  const auto* entry = ControllerRegistry::instance().find(type);
-  if (!entry) {
-    reportError("unknown controller in operation '" + std::string(operation) + "'");
+  return runOperation(from, *op);
+}
+
+bool Game::runOperation(GameObject& from, const BoundOperation& op, const OpArg* trailing) {
+  const auto* decl = ControllerRegistry::instance().operation(op.controller, op.name);
+  if (!decl) {
+    reportError("unknown operation '" + op.text() + "'");
     return false;
   }
-  auto op = entry->operations.find(opName);
-  if (op == entry->operations.end()) {
-    reportError("unknown operation '" + std::string(operation) + "'");
-    return false;
-  }
-  // The button's own root first (a persistent panel runs its own controllers),
-  // then the scene, then the persistent objects.
-  GameObject* root = &from;
-  while (root->parent()) root = root->parent();
-  Controller* target = findControllerOfType(*root, type);
+  // The nearest controller of the type: in the button's own part first (its
+  // ancestors' subtrees, nearest first), then the scene, then the persistent
+  // objects.
+  Controller* target = nullptr;
+  for (GameObject* a = &from; a && !target; a = a->parent()) target = findControllerOfType(*a, op.controller);
   for (const auto* list : {&sceneRoots_, &persistentRoots_})
     for (const auto& r : *list)
-      if (!target) target = findControllerOfType(*r, type);
+      if (!target) target = findControllerOfType(*r, op.controller);
   if (!target) {
-    reportError("no " + std::string(type) + " in scene " + sceneName_ + " for '" + std::string(operation) + "'");
+    reportError("no " + op.controller + " in scene " + sceneName_ + " for '" + op.text() + "'");
     return false;
   }
-  op->second(*target);
+  if (!target->enabled) return false;
+  const std::vector<OpArg>* args = &op.args;
+  std::vector<OpArg> withValue;
+  if (trailing) {
+    withValue = op.args;
+    withValue.push_back(*trailing);
+    args = &withValue;
+  }
+  guarded(*target, ("operation " + op.text()).c_str(), [&] { decl->invoke(*target, *args); });
   return true;
 }
 
@@ -165,6 +315,30 @@ GameObject* Game::buttonAt(Vec2 pixel) const {
            (o.slider() && o.slider()->interactable) || (o.input() && o.input()->interactable) ||
            (o.draggable() && o.draggable()->enabled);
   });
+}
+
+std::vector<GameObject*> Game::openPanels() const {
+  std::vector<GameObject*> out;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (o.panel()) out.push_back(&o);
+    for (const auto& c : o.children()) visit(*c);
+  };
+  for (GameObject* r : roots()) visit(*r);
+  return out;
+}
+
+bool Game::closeOpenPanels() {
+  auto open = openPanels();
+  if (open.empty()) return false;
+  std::vector<ObjectRef> refs(open.rbegin(), open.rend());  // topmost first
+  for (auto& ref : refs) {
+    GameObject* p = ref.get();
+    if (!p || !p->activeInHierarchy()) continue;  // an earlier close took it along
+    if (p->panel()->close) runOperation(*p, *p->panel()->close);
+    else p->setActive(false);
+  }
+  return true;
 }
 
 void Game::forEachObject(const std::function<void(GameObject&)>& fn) const {
@@ -179,9 +353,18 @@ void Game::forEachObject(const std::function<void(GameObject&)>& fn) const {
 
 void Game::frame() {
   if (shutDown_) return;
+  inFrame_ = true;
   ++frameCount_;
   sequences_.beginFrame(frameCount_);
-  if (!pendingScene_.empty()) performLoad();
+  if (pendingState_) performLoad();
+
+  // The back key goes to the open panels first; the scene sees it only when
+  // there are none.
+  input_.backDown = false;
+  if (backPressed_) {
+    backPressed_ = false;
+    input_.backDown = !closeOpenPanels();
+  }
 
   // Controllers registered during a loop wait for the next pass.
   const size_t n = controllers_.size();
@@ -190,14 +373,14 @@ void Game::frame() {
     if (!c || c->started_ || !c->awoken_ || !c->enabled || c->destroyed_) continue;
     if (!c->object().activeInHierarchy()) continue;
     c->started_ = true;
-    c->start();
+    guarded(*c, "start", [c] { c->start(); });
   }
   const size_t m = controllers_.size();
   for (size_t i = 0; i < m && i < controllers_.size(); ++i) {
     Controller* c = controllers_[i];
     if (!c || !c->started_ || !c->enabled || c->destroyed_) continue;
     if (!c->object().activeInHierarchy()) continue;
-    c->update();
+    guarded(*c, "update", [c] { c->update(); });
   }
   sequences_.tick(frameCount_);
 
@@ -212,6 +395,10 @@ void Game::frame() {
   destroyMarked();
   controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), nullptr), controllers_.end());
   input_.backDown = false;
+  // What timed code changed this frame is one transaction.
+  if (services_.store && services_.store->hasUnsavedChanges() && (!saveFailing_ || frameCount_ >= saveRetryAt_))
+    saveNow();
+  inFrame_ = false;
 }
 
 void Game::destroyTree(std::unique_ptr<GameObject> root) {
@@ -222,7 +409,7 @@ void Game::destroyTree(std::unique_ptr<GameObject> root) {
       if (c->destroyed_) continue;
       c->destroyed_ = true;
       sequences_.stopOwner(c.get());
-      if (c->awoken_) c->onDestroy();
+      if (c->awoken_ && c->enabled) guarded(*c, "onDestroy", [&c] { c->onDestroy(); });
     }
     if (o.audio() && o.audio()->voice) o.audio()->stop(o);
   };
@@ -270,6 +457,11 @@ void Game::shutdown() {
   for (auto& r : scene) destroyTree(std::move(r));
   for (auto& r : kept) destroyTree(std::move(r));
   sequences_.stopAll();
+  if (pendingState_) {
+    pendingState_->done = true;
+    pendingState_->failed = true;
+    pendingState_.reset();
+  }
   if (services_.store) services_.store->save();
 }
 

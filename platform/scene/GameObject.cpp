@@ -64,6 +64,29 @@ GameObject* findPath(const std::vector<std::unique_ptr<GameObject>>& roots, std:
   return nullptr;
 }
 
+GameObject* resolvePath(const GameObject& from, std::string_view path,
+                        const std::function<GameObject*(std::string_view)>& roots) {
+  if (!path.empty() && path.front() == '/') return roots(path.substr(1));
+  const GameObject* at = &from;  // null: above the roots
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view seg = path.substr(start, end - start);
+    if (seg == "..") {
+      if (!at) return nullptr;
+      at = at->parent();
+    } else if (!at) {
+      return roots(path.substr(start));  // the rest names a root and goes down from it
+    } else if (!seg.empty() && seg != ".") {
+      at = at->child(seg);
+      if (!at) return nullptr;
+    }
+    start = end + 1;
+  }
+  return at ? const_cast<GameObject*>(at) : nullptr;
+}
+
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
@@ -142,6 +165,8 @@ LL_ADD_WIDGET(TextInput, input_, addInput)
 LL_ADD_WIDGET(Animator, animator_, addAnimator)
 LL_ADD_WIDGET(AudioSource, audio_, addAudio)
 LL_ADD_WIDGET(Draggable, draggable_, addDraggable)
+LL_ADD_WIDGET(Panel, panel_, addPanel)
+LL_ADD_WIDGET(ScrollView, scroll_, addScroll)
 #undef LL_ADD_WIDGET
 
 Controller& GameObject::addController(std::unique_ptr<Controller> c) {

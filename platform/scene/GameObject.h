@@ -6,6 +6,7 @@
 // same in world units. Scale multiplies down the tree. The only rotation is
 // the half turn about the vertical axis, which draws a mirror image.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class ObjectRef {
   ObjectRef(GameObject* o);  // NOLINT: converts like a pointer
   GameObject* get() const;
   GameObject* operator->() const { return get(); }
+  GameObject& operator*() const { return *get(); }
+  bool operator==(const GameObject* o) const { return get() == o; }
   explicit operator bool() const { return get() != nullptr; }
 
  private:
@@ -98,6 +101,10 @@ class GameObject {
   const AudioSource* audio() const { return audio_.get(); }
   Draggable* draggable() { return draggable_.get(); }
   const Draggable* draggable() const { return draggable_.get(); }
+  Panel* panel() { return panel_.get(); }
+  const Panel* panel() const { return panel_.get(); }
+  ScrollView* scroll() { return scroll_.get(); }
+  const ScrollView* scroll() const { return scroll_.get(); }
   Image& addImage();
   Text& addText();
   Button& addButton();
@@ -106,6 +113,8 @@ class GameObject {
   Animator& addAnimator();
   AudioSource& addAudio();
   Draggable& addDraggable();
+  Panel& addPanel();
+  ScrollView& addScroll();
 
   // Controllers.
   const std::vector<std::unique_ptr<Controller>>& controllers() const { return controllers_; }
@@ -156,11 +165,21 @@ class GameObject {
   std::unique_ptr<Animator> animator_;
   std::unique_ptr<AudioSource> audio_;
   std::unique_ptr<Draggable> draggable_;
+  std::unique_ptr<Panel> panel_;
+  std::unique_ptr<ScrollView> scroll_;
   std::vector<std::unique_ptr<Controller>> controllers_;
 };
 
 // "Root/Child/..." among these roots (destroyed ones skipped), or null.
 GameObject* findPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path);
+
+// A path as scene files write them, from the object `from`: "Text" and
+// "Balloon/Text" go down, ".." up ("../Sibling"; above a root object is the
+// scene, so "../Other" from a root names another root), "." is `from`
+// itself, and a leading "/" starts at the scene's roots. `roots` finds an
+// absolute "Root/Child" path.
+GameObject* resolvePath(const GameObject& from, std::string_view path,
+                        const std::function<GameObject*(std::string_view)>& roots);
 
 template <class T>
 T* GameObject::controllerInChildren() const {

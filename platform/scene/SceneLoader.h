@@ -1,8 +1,10 @@
 #pragma once
-// Builds a scene's objects from resources/scenes/<Name>.json and checks every
-// binding before anything of it becomes live: an unknown controller or
-// operation, a missing object, picture, clip or animation fails the load with
-// messages that name the file and the object.
+// Builds a scene's objects from resources/scenes/<Name>.json, or a part under
+// a live object, and checks every binding before anything of it becomes
+// live: an unknown key or a bad value in any widget, an unknown controller or
+// operation, arguments the operation does not take, a missing object,
+// picture, clip or animation. Every problem of the file is collected, each
+// naming the file, the object and the key's path in it, and the load fails.
 
 #include <memory>
 #include <optional>
@@ -10,11 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Game.h"
 #include "platform/scene/GameObject.h"
 
 namespace ll {
-
-class Game;
 
 class SceneLoader {
  public:
@@ -28,11 +29,15 @@ class SceneLoader {
   // Moves the built roots into the game's lists and wakes their controllers.
   void activate(Built built, std::vector<std::unique_ptr<GameObject>>& sceneRoots,
                 std::vector<std::unique_ptr<GameObject>>& persistentRoots);
+  // Builds a part (a file with one root object) under a live parent and wakes
+  // it; null, with errors(), when it is bad (nothing of it stays).
+  GameObject* instantiate(std::string_view part, GameObject& parent, std::string name, const PartArgs& args);
   const std::vector<std::string>& errors() const { return errors_; }
 
   struct Context;
 
  private:
+  static void wake(GameObject& o);
   Game& game_;
   std::vector<std::string> errors_;
 };

@@ -6,11 +6,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/resources/Resources.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Operation.h"
 
 namespace ll {
 
@@ -78,7 +80,7 @@ class Text {
 // A touch on an active, interactable button runs its operations in order.
 struct Button {
   bool interactable = true;
-  std::vector<std::string> operations;  // "TalkEvt.talkA", for the driver and messages
+  std::vector<BoundOperation> operations;  // from the scene file, checked at load
   std::vector<std::function<void()>> handlers;
 };
 
@@ -97,6 +99,27 @@ struct TextInput {
   std::vector<std::function<void(const std::string&)>> onEndEdit;
   // Applies the limit; returns the text kept.
   void setText(std::string s);
+};
+
+// An object the engine knows as a panel: open while it is shown. The back key
+// closes every open panel, topmost first, each through its close operation
+// (or by hiding it when it has none), and reaches the scene's own handlers
+// only when no panel is open. A modal panel, the default, stops touches
+// reaching anything drawn beneath it, wherever they land.
+struct Panel {
+  std::optional<BoundOperation> close;
+  bool modal = true;
+};
+
+// A box that shows part of a taller child (its content), cut at its edges,
+// moved by a touch drag or the mouse wheel. The content sits where the scene
+// file puts it at offset 0; scrolling moves it up by `offset` pixels, at most
+// until its lowest descendant reaches the box's bottom edge.
+struct ScrollView {
+  std::string content;  // the child that moves; the first child when empty
+  float offset = 0;
+  bool hasRest = false;
+  Vec2 rest;  // the content's local position at offset 0
 };
 
 struct DragEvent {

@@ -17,6 +17,13 @@ void InputRouter::handle(const SDL_Event& e, const Viewport& vp, Vec2 outPerWind
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) release(at(e.button.x, e.button.y));
       break;
+    case SDL_MOUSEWHEEL: {
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      const float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : float(e.wheel.y);
+      wheel(at(mx, my), (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f) * notches);
+      break;
+    }
     case SDL_KEYDOWN:
       key(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0, seconds);
       break;
@@ -39,17 +46,23 @@ void InputRouter::touchAt(Vec2 px) {
 void InputRouter::press(Vec2 px, double seconds) {
   touchAt(px);
   GameObject* hit = game_.buttonAt(px);
-  if (editing_ && hit != editing_) endEdit(true);
+  if (editing_ && hit != editing_.get()) endEdit(true);
+  // A press inside a list may become a scroll once it moves far enough.
+  scrollView_ = {};
+  scrolling_ = false;
+  if (GameObject* view = game_.scrollViewAt(px); view && view->scroll()) {
+    scrollView_ = view;
+    pressAt_ = px;
+  }
   if (!hit) return;
   if (hit->draggable() && hit->draggable()->enabled && hit->draggable()->handler) {
     dragging_ = hit;
-    auto handler = hit->draggable()->handler;
-    handler({DragEvent::Begin, camera::pixelsToWorld(px)});
+    game_.drag(*hit, {DragEvent::Begin, camera::pixelsToWorld(px)});
   } else if (hit->slider() && hit->slider()->interactable) {
     sliding_ = hit;
     setSlider(*hit, px);
   } else if (hit->input() && hit->input()->interactable) {
-    if (hit == editing_) {
+    if (hit == editing_.get()) {
       edit_.end(hit->input()->text, false);
       caretEpoch_ = seconds;
     } else {
@@ -61,40 +74,54 @@ void InputRouter::press(Vec2 px, double seconds) {
 }
 
 void InputRouter::move(Vec2 px) {
+  const Vec2 before = last_;
   touchAt(px);
   if (dragging_ && dragging_->draggable() && dragging_->draggable()->handler) {
-    auto handler = dragging_->draggable()->handler;
-    handler({DragEvent::Move, camera::pixelsToWorld(px)});
+    game_.drag(*dragging_, {DragEvent::Move, camera::pixelsToWorld(px)});
   } else if (sliding_) {
     setSlider(*sliding_, px);
+  } else if (scrollView_) {
+    if (!scrolling_ && std::fabs(px.y - pressAt_.y) >= kScrollStart) {
+      scrolling_ = true;
+      pressed_ = {};  // the press became a scroll: no tap on release
+      game_.scrollBy(*scrollView_, px.y - pressAt_.y);
+    } else if (scrolling_) {
+      game_.scrollBy(*scrollView_, px.y - before.y);
+    }
   }
+}
+
+void InputRouter::wheel(Vec2 px, float notches) {
+  GameObject* view = game_.scrollViewAt(px);
+  if (view && view->scroll()) game_.scrollBy(*view, -notches * kWheelPixels);
 }
 
 void InputRouter::release(Vec2 px) {
   touchAt(px);
+  scrollView_ = {};
+  scrolling_ = false;
   if (dragging_) {
-    GameObject* d = dragging_;
-    dragging_ = nullptr;
-    if (d->draggable() && d->draggable()->handler) {
-      auto handler = d->draggable()->handler;
-      handler({DragEvent::End, camera::pixelsToWorld(px)});
-    }
+    GameObject* d = dragging_.get();
+    dragging_ = {};
+    game_.drag(*d, {DragEvent::End, camera::pixelsToWorld(px)});
   }
   if (sliding_) {
     setSlider(*sliding_, px);
-    sliding_ = nullptr;
+    sliding_ = {};
   }
   if (pressed_) {
-    GameObject* p = pressed_;
-    pressed_ = nullptr;
+    GameObject* p = pressed_.get();
+    pressed_ = {};
     // A tap is a press and a release on the same button.
     if (game_.buttonAt(px) == p) game_.tap(*p);
   }
 }
 
 void InputRouter::cancel() {
-  pressed_ = nullptr;
-  sliding_ = nullptr;
+  pressed_ = {};
+  sliding_ = {};
+  scrollView_ = {};
+  scrolling_ = false;
   if (dragging_) release(last_);
 }
 
@@ -104,12 +131,13 @@ void InputRouter::setSlider(GameObject& o, Vec2 px) {
   if (width <= 0) return;
   float t = std::clamp((px.x - left) / width, 0.0f, 1.0f);
   if (o.worldMirrored()) t = 1 - t;
-  s.set(s.minValue + t * (s.maxValue - s.minValue));
+  game_.setSliderValue(o, s.minValue + t * (s.maxValue - s.minValue));
 }
 
 void InputRouter::beginEdit(GameObject& field, double seconds) {
-  if (editing_ && editing_ != &field) endEdit(true);
+  if (editing_ && editing_.get() != &field) endEdit(true);
   editing_ = &field;
+  editingStarted_ = true;
   field.input()->focused = true;
   // Focus selects the whole text, so typing replaces it.
   edit_.selectAll(field.input()->text);
@@ -118,22 +146,19 @@ void InputRouter::beginEdit(GameObject& field, double seconds) {
 }
 
 void InputRouter::endEdit(bool runHandlers) {
-  GameObject* f = editing_;
+  GameObject* f = editing_.get();
+  editingStarted_ = false;
   if (!f) return;
-  editing_ = nullptr;
+  editing_ = {};
   SDL_StopTextInput();
   if (!f->input()) return;
   f->input()->focused = false;
-  if (!runHandlers) return;
-  // Copies: a handler may change the field's handlers or hide it.
-  auto handlers = f->input()->onEndEdit;
-  std::string text = f->input()->text;
-  for (auto& h : handlers) h(text);
+  if (runHandlers) game_.endEdit(*f);
 }
 
 void InputRouter::key(SDL_Keycode k, Uint16 mod, bool repeat, double seconds) {
   if (!editing_ || !editing_->input()) {
-    if (!repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) game_.input().backDown = true;
+    if (!repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) game_.pressBack();
     return;
   }
   TextInput& in = *editing_->input();
@@ -192,37 +217,24 @@ void InputRouter::typed(const char* utf8, double seconds) {
 }
 
 namespace {
-// What afterFrame looks for in one walk of the tree.
-struct Walk {
-  const GameObject *pressed, *dragging, *sliding, *editing;
-  bool pressedAlive = false, draggingAlive = false, slidingAlive = false, editingAlive = false;
-  GameObject* focusedByGame = nullptr;
-  void visit(GameObject& o) {
-    if (o.destroyed()) return;
-    pressedAlive |= &o == pressed;
-    draggingAlive |= &o == dragging;
-    slidingAlive |= &o == sliding;
-    editingAlive |= &o == editing;
-    if (&o != editing && o.input() && o.input()->focused && !focusedByGame && o.activeInHierarchy())
-      focusedByGame = &o;
-    for (const auto& c : o.children()) visit(*c);
-  }
-};
+// A text field the game focused itself, to be taken up for editing.
+GameObject* focusedField(GameObject& o, const GameObject* editing) {
+  if (o.destroyed() || !o.activeSelf()) return nullptr;
+  if (&o != editing && o.input() && o.input()->focused) return &o;
+  for (const auto& c : o.children())
+    if (auto* f = focusedField(*c, editing)) return f;
+  return nullptr;
+}
 }  // namespace
 
 void InputRouter::afterFrame(double seconds) {
-  Walk w{pressed_, dragging_, sliding_, editing_};
-  for (const auto& r : game_.sceneRoots()) w.visit(*r);
-  for (const auto& r : game_.persistentRoots()) w.visit(*r);
-  const bool pressedAlive = w.pressedAlive, draggingAlive = w.draggingAlive, slidingAlive = w.slidingAlive,
-             editingAlive = w.editingAlive;
-  GameObject* focusedByGame = w.focusedByGame;
-  if (!pressedAlive) pressed_ = nullptr;
-  if (!draggingAlive) dragging_ = nullptr;
-  if (!slidingAlive) sliding_ = nullptr;
-  if (!editingAlive) {
-    if (editing_) SDL_StopTextInput();
-    editing_ = nullptr;
+  GameObject* focusedByGame = nullptr;
+  for (const auto* list : {&game_.sceneRoots(), &game_.persistentRoots()})
+    for (const auto& r : *list)
+      if (!focusedByGame) focusedByGame = focusedField(*r, editing_.get());
+  if (!editing_ && editingStarted_) {
+    SDL_StopTextInput();  // the field went with its scene
+    editingStarted_ = false;
   } else if (editing_ && (!editing_->activeInHierarchy() || !editing_->input() || !editing_->input()->interactable ||
                           !editing_->input()->focused)) {
     endEdit(false);  // the game hid or released the field: nothing was confirmed
@@ -235,7 +247,7 @@ void InputRouter::afterFrame(double seconds) {
 EditView InputRouter::editView(double seconds) const {
   EditView v;
   if (!editing_) return v;
-  v.field = editing_;
+  v.field = editing_.get();
   v.caret = edit_.caret();
   v.anchor = edit_.anchor();
   v.caretOn = std::fmod(seconds - caretEpoch_, 1.0) < 0.5;

@@ -275,6 +275,17 @@ bool SceneRenderer::Item::operator==(const Item& o) const {
          dst.h == o.dst.h && radius == o.radius;
 }
 
+namespace {
+// The part of `r` inside `clip`; false when nothing is left.
+bool clipRect(const SDL_FRect& clip, SDL_FRect& r) {
+  const float l = std::max(r.x, clip.x), t = std::max(r.y, clip.y);
+  const float rr = std::min(r.x + r.w, clip.x + clip.w), b = std::min(r.y + r.h, clip.y + clip.h);
+  if (rr <= l || b <= t) return false;
+  r = {l, t, rr - l, b - t};
+  return true;
+}
+}  // namespace
+
 void SceneRenderer::addTexture(SDL_Texture* tex, std::uint64_t generation, const SDL_Rect* src, const SDL_FRect& dst,
                                SDL_Color c, int flip, bool opaque) {
   Item it{Item::Texture};
@@ -284,11 +295,24 @@ void SceneRenderer::addTexture(SDL_Texture* tex, std::uint64_t generation, const
   if (src) it.src = *src;
   else SDL_QueryTexture(tex, nullptr, nullptr, &it.src.w, &it.src.h);
   it.dst = dst;
+  if (hasClip_) {
+    // Cut the picture at the scroll view's edges, and its source with it.
+    SDL_FRect cut = dst;
+    if (!clipRect(clip_, cut)) return;
+    if (cut.w != dst.w || cut.h != dst.h) {
+      const float kx = float(it.src.w) / dst.w, ky = float(it.src.h) / dst.h;
+      const float left = (flip & SDL_FLIP_HORIZONTAL) ? dst.x + dst.w - (cut.x + cut.w) : cut.x - dst.x;
+      const float top = (flip & SDL_FLIP_VERTICAL) ? dst.y + dst.h - (cut.y + cut.h) : cut.y - dst.y;
+      it.src = {it.src.x + int(std::lround(left * kx)), it.src.y + int(std::lround(top * ky)),
+                std::max(1, int(std::lround(cut.w * kx))), std::max(1, int(std::lround(cut.h * ky)))};
+      it.dst = cut;
+    }
+  }
   // Drawn at its own size, a texture is copied pixel for pixel: sharper, and
   // far cheaper for a renderer without a GPU than filtering.
-  if (std::fabs(dst.w - float(it.src.w)) < 0.01f && std::fabs(dst.h - float(it.src.h)) < 0.01f) {
-    it.dst.x = std::round(dst.x);
-    it.dst.y = std::round(dst.y);
+  if (std::fabs(it.dst.w - float(it.src.w)) < 0.01f && std::fabs(it.dst.h - float(it.src.h)) < 0.01f) {
+    it.dst.x = std::round(it.dst.x);
+    it.dst.y = std::round(it.dst.y);
   }
   it.color = c;
   it.flip = std::uint8_t(flip);
@@ -298,6 +322,7 @@ void SceneRenderer::addTexture(SDL_Texture* tex, std::uint64_t generation, const
 void SceneRenderer::addFill(const SDL_FRect& r, SDL_Color c) {
   Item it{Item::Fill};
   it.dst = r;
+  if (hasClip_ && !clipRect(clip_, it.dst)) return;
   it.color = c;
   items_.push_back(it);
 }
@@ -305,6 +330,11 @@ void SceneRenderer::addFill(const SDL_FRect& r, SDL_Color c) {
 void SceneRenderer::addRound(const SDL_FRect& r, float radius, SDL_Color c) {
   Item it{Item::Round};
   it.dst = r;
+  if (hasClip_) {
+    SDL_FRect cut = r;
+    if (!clipRect(clip_, cut)) return;
+    if (cut.w != r.w || cut.h != r.h) return addFill(cut, c);  // a cut corner is no longer round
+  }
   it.radius = radius;
   it.color = c;
   items_.push_back(it);
@@ -499,7 +529,21 @@ void SceneRenderer::drawObject(GameObject& o, const Xform& parent, const EditVie
     if (!t->text().empty()) drawText(t, *t, t->text(), x, o.size(), 1.0f, nullptr, seconds);
   }
   if (const Slider* s = o.slider()) drawSlider(o, *s, x);
+  // A scroll view cuts what it holds at its edges.
+  const bool clips = o.scroll() != nullptr;
+  const SDL_FRect outerClip = clip_;
+  const bool outerHas = hasClip_;
+  if (clips) {
+    SDL_FRect box = toOutput(x.pos, {std::fabs(o.size().x * x.scale.x) / 2, std::fabs(o.size().y * x.scale.y) / 2});
+    if (hasClip_ && !clipRect(clip_, box)) box = {box.x, box.y, 0, 0};
+    clip_ = box;
+    hasClip_ = true;
+  }
   for (size_t i = 0; i < o.children().size(); ++i) drawObject(*o.children()[i], x, edit, seconds);
+  if (clips) {
+    clip_ = outerClip;
+    hasClip_ = outerHas;
+  }
 }
 
 void SceneRenderer::drawImage(const GameObject& o, const Image& im, const Xform& x) {

@@ -133,6 +133,8 @@ class SceneRenderer {
   std::unordered_map<const void*, std::unique_ptr<TextEntry>> texts_;
   std::vector<GameObject*> roots_;
   std::vector<Item> items_, previous_;
+  SDL_FRect clip_{};  // output pixels that the scroll views being drawn leave visible
+  bool hasClip_ = false;
   SDL_Texture* canvas_ = nullptr;  // what is on the canvas, kept between frames
   int canvasW_ = 0, canvasH_ = 0;
   // How the canvas survives from one frame to the next.

@@ -99,7 +99,20 @@ void SequenceRunner::tick(std::int64_t frame) {
     if (it == entries_.end()) continue;
     Entry& e = **it;
     if (e.finished || e.stopRequested || !e.leaf) continue;
-    resume(e);
+    if (!onError) {
+      resume(e);
+      continue;
+    }
+    const void* owner = e.owner;
+    try {
+      resume(e);
+    } catch (const std::exception& ex) {
+      e.finished = true;
+      onError(owner, ex.what());
+    } catch (...) {
+      e.finished = true;
+      onError(owner, "an unknown exception");
+    }
   }
   reap();
 }

@@ -16,7 +16,9 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -123,6 +125,10 @@ class SequenceRunner {
   bool running(std::uint64_t id) const;
   size_t count() const;
   std::int64_t frame() const { return frame_; }
+
+  // Called with a sequence's owner when the sequence throws; the sequence
+  // ends there. Without it the exception leaves tick().
+  std::function<void(const void* owner, const std::string& what)> onError;
 
   // Used by the awaiters.
   void suspendCurrent(std::coroutine_handle<> leaf, std::int64_t frames);

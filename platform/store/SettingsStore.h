@@ -21,6 +21,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/store/StoreKey.h"
+
 namespace ll {
 
 using StoreValue = std::variant<std::int32_t, float, std::string>;
@@ -56,6 +58,14 @@ class SettingsStore {
   void setInt(std::string_view key, std::int32_t value);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
+
+  // The same through typed keys that carry their defaults (StoreKey.h).
+  std::int32_t get(const IntKey& k) const { return getInt(k.name, k.def); }
+  float get(const FloatKey& k) const { return getFloat(k.name, k.def); }
+  std::string get(const StringKey& k) const { return getString(k.name, k.def); }
+  void set(const IntKey& k, std::int32_t v) { setInt(k.name, v); }
+  void set(const FloatKey& k, float v) { setFloat(k.name, v); }
+  void set(const StringKey& k, std::string_view v) { setString(k.name, v); }
 
   // Makes every set so far durable. Returns true on success. On failure the
   // changes stay pending (a later save retries them), what was saved before

@@ -95,7 +95,7 @@ TEST_F(InputTest, EditingAFieldReplacesItsTextAndEndsWithEnter) {
   EXPECT_EQ(in.text, "Милан");
   router.key(SDLK_BACKSPACE, 0, false, 0);
   EXPECT_EQ(in.text, "Мила");
-  EXPECT_FALSE(g.game->input().backDown) << "backspace in a field is no back key";
+  EXPECT_FALSE(g.game->backPending()) << "backspace in a field is no back key";
   EXPECT_TRUE(ended.empty());
   router.key(SDLK_RETURN, 0, false, 0);
   EXPECT_EQ(ended, (std::vector<std::string>{"Мила"}));
@@ -114,12 +114,12 @@ TEST_F(InputTest, AClickElsewhereEndsTheEditAndStillTaps) {
 TEST_F(InputTest, TheBackKeysOutsideAField) {
   for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK}) {
     router.key(k, 0, false, 0);
-    EXPECT_TRUE(g.game->input().backDown) << SDL_GetKeyName(k);
+    EXPECT_TRUE(g.game->backPending()) << SDL_GetKeyName(k);
     frame();
-    EXPECT_FALSE(g.game->input().backDown) << "holds for one frame only";
+    EXPECT_FALSE(g.game->backPending()) << "taken by the next frame";
   }
   router.key(SDLK_ESCAPE, 0, true, 0);
-  EXPECT_FALSE(g.game->input().backDown) << "a held key is one back";
+  EXPECT_FALSE(g.game->backPending()) << "a held key is one back";
 }
 
 TEST_F(InputTest, FollowsFieldsTheGameFocusesAndHides) {

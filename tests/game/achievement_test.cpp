@@ -1,6 +1,7 @@
 // The achievement stages and the popup that announces them.
 #include "_Script/Achievements.h"
 #include "_Script/CSVReader.h"
+#include "_Script/GameRules.h"
 #include "game_fixture.h"
 #include "platform/scene/Game.h"
 
@@ -28,17 +29,24 @@ TEST(StageRule, GivesAtMostOneStageAnEventAndNeverASkippedOne) {
 }
 
 TEST(StageRule, CountingRaisesTheCounterAndTheBoxGoldDependsOnTheRoom) {
-  SettingsStore store;
-  store.setInt("countboxst", 8);
-  store.setInt("boxst", 2);
-  // The ninth box in the lower room gives nothing; the tenth gives gold.
-  EXPECT_FALSE(achievement::countEvent(store, achievement::kBox, kBoxGoldInLowerRoom));
-  EXPECT_EQ(store.getInt("countboxst"), 9);
-  EXPECT_EQ(achievement::countEvent(store, achievement::kBox, kBoxGoldInLowerRoom).value_or(-1), 2);
-  EXPECT_EQ(store.getInt("boxst"), 3);
+  const GameRules rules(Resources(Resources::defaultRoots()));
+  const AchievementInfo& box = *rules.achievement(achievement::kBox);
+  ASSERT_GT(box.goldLowerRoom, box.gold);
+  for (auto room : {achievement::Room::Upper, achievement::Room::Lower}) {
+    const int gold = room == achievement::Room::Lower ? box.goldLowerRoom : box.gold;
+    SettingsStore store;
+    store.setInt(box.counter, gold - 2);
+    store.setInt(box.stage, 2);
+    EXPECT_FALSE(achievement::countEvent(rules, store, achievement::kBox, room)) << "one short of gold";
+    EXPECT_EQ(store.getInt(box.counter), gold - 1);
+    EXPECT_EQ(achievement::countEvent(rules, store, achievement::kBox, room).value_or(-1), 2);
+    EXPECT_EQ(store.getInt(box.stage), 3);
+  }
   // Single achievements go from 0 to 1 once.
-  EXPECT_TRUE(achievement::giveSingle(store, achievement::kAllFlower));
-  EXPECT_FALSE(achievement::giveSingle(store, achievement::kAllFlower));
+  SettingsStore store;
+  EXPECT_TRUE(achievement::giveSingle(rules, store, achievement::kAllFlower));
+  EXPECT_FALSE(achievement::giveSingle(rules, store, achievement::kAllFlower));
+  EXPECT_EQ(store.getInt(rules.achievement(achievement::kAllFlower)->stage), 1);
 }
 
 class Popup : public RoomTest {
@@ -102,12 +110,12 @@ TEST_F(Popup, ASingleAchievementShowsItsOwnPicture) {
   firstStart();
   restartWith([](SettingsStore& s) { s.setInt("seedlv", 10); });
   // Touching the flower, as its button in the lower room will.
-  g.game().runOperation(*g.object("GM"), "TalkEvt.talkSeed");
+  g.game().runOperation(*g.object("GM"), "TalkEvt.talkItem('seed')");
   EXPECT_EQ(g.store().getInt("allflower"), 1);
   EXPECT_EQ(g.picture("Popup/Panel/Sticker"), "UI/Reward/achieve(180x180)#29");
   EXPECT_EQ(g.text("Popup/Panel/Title"), cell("rewardname", 25, "lv1"));
   g.advance(8);
-  g.game().runOperation(*g.object("GM"), "TalkEvt.talkSeed");
+  g.game().runOperation(*g.object("GM"), "TalkEvt.talkItem('seed')");
   EXPECT_FALSE(g.visible("Popup/Panel")) << "given once";
 }
 

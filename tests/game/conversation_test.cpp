@@ -376,7 +376,7 @@ TEST_F(Conversation, ItemLinesAreFreeAndFollowTheFurnitureLevel) {
   const int talks = g.store().getInt("talk");
   // Touching the bookshelf runs the operation its button will run.
   for (int row : {1, 2, 3, 0, 1}) {
-    g.game().runOperation(*g.object("GM"), "TalkEvt.talkBook");
+    g.game().runOperation(*g.object("GM"), "TalkEvt.talkItem('book')");
     g.advance(8);
     EXPECT_EQ(balloon(), shownLine(table.text(row, "book2"))) << "row " << row;
   }

@@ -2,6 +2,7 @@
 // endings the conversation reaches.
 #include "_Script/CSVReader.h"
 #include "_Script/EndingBox.h"
+#include "_Script/GameRules.h"
 #include "game_fixture.h"
 #include "platform/scene/Game.h"
 
@@ -58,9 +59,11 @@ TEST_F(Endings, AThreePageStoryTurnsRightAndLeft) {
 
 TEST_F(Endings, EveryStoryHasItsPageCount) {
   firstStart();
+  const GameRules rules(g.resources());
+  ASSERT_EQ(rules.endings.size(), 10u);
   for (int ending = 0; ending < 9; ++ending) {
     play(ending);
-    const auto& e = EndingBox::kEndings[size_t(ending)];
+    const auto& e = rules.endings[size_t(ending)];
     int pages = 1;
     while (!shown("Close")) {
       g.tap("EndingPlayer/Window/Right");
@@ -69,7 +72,7 @@ TEST_F(Endings, EveryStoryHasItsPageCount) {
     }
     EXPECT_EQ(pages, e.turns + 2) << e.prefix;
     EXPECT_EQ(page(), std::string(e.prefix) + std::to_string(pages));
-    EXPECT_EQ(g.audio().lastClip("BackMusic"), "Sound/BGM/ending" + std::to_string(ending));
+    EXPECT_EQ(g.audio().lastClip("BackMusic"), e.music);
     g.tap("EndingPlayer/Window/Close");
   }
 }

@@ -49,7 +49,7 @@ TEST_F(Sound, EffectsShareOneSourceAndCutEachOther) {
   firstStart();
   g.tap("Canvas/TalkButton");
   EXPECT_EQ(g.audio().lastClip("AudioSound"), "Sound/SE/talkSound");
-  g.game().runOperation(*g.object("AudioSound"), "SoundEvt.turnSound");
+  g.game().runOperation(*g.object("AudioSound"), "SoundEvt.play('turnSound')");
   EXPECT_EQ(g.audio().lastClip("AudioSound"), "Sound/SE/turnSound");
   int playing = 0;
   for (const auto& p : g.audio().log()) playing += p.object == "AudioSound";

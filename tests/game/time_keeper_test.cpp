@@ -91,7 +91,7 @@ TEST_F(TimeKeeper, RainForTimeAwayUpToAWeek) {
   g.closeGameFor(10081min);
   EXPECT_EQ(coldRain(g), start + 10080) << "more than a week away pays nothing";
   EXPECT_TRUE(g.visible("Canvas/LongAbsence"));
-  EXPECT_FALSE(g.visible("Canvas/LongAbsence/Russian"));
+  EXPECT_EQ(g.picture("Canvas/LongAbsence"), "UI/Notice/longabsence");
   g.tap("Canvas/LongAbsence/Close");
   EXPECT_FALSE(g.visible("Canvas/LongAbsence"));
 }
@@ -100,7 +100,8 @@ TEST_F(TimeKeeper, TheLongAbsenceNoticeSpeaksRussianInRussian) {
   firstStart();
   restartWith([&](SettingsStore& s) { s.setInt("langfordata", 1); });
   g.closeGameFor(8 * 24h);
-  EXPECT_TRUE(g.visible("Canvas/LongAbsence/Russian"));
+  EXPECT_TRUE(g.visible("Canvas/LongAbsence"));
+  EXPECT_EQ(g.picture("Canvas/LongAbsence"), "UI/Notice/longabsence_ru");
 }
 
 TEST_F(TimeKeeper, ClockSetBackBelowZeroStoresMinusNine) {

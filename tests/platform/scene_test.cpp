@@ -160,9 +160,9 @@ TEST_F(SceneFiles, BadBindingsFailWithFileAndObject) {
   } cases[] = {
       {R"({"objects":[{"name":"A","controllers":[{"type":"NoSuchController"}]}]})", "unknown controller 'NoSuchController'"},
       {R"({"objects":[{"name":"A","children":[{"name":"B","button":{"op":"ExampleCounter.nope"}}]}]})",
-       "object 'A/B': controller ExampleCounter has no operation 'nope'"},
+       "object 'A/B': button.op: controller ExampleCounter has no operation 'nope'"},
       {R"({"objects":[{"name":"A","button":{"op":"ExampleKeeper.home"}}]})", "no ExampleKeeper in this scene"},
-      {R"({"objects":[{"name":"A","image":{"picture":"UI/Test/missing"}}]})", "object 'A': no picture 'UI/Test/missing'"},
+      {R"({"objects":[{"name":"A","image":{"picture":"UI/Test/missing"}}]})", "object 'A': image.picture: no picture 'UI/Test/missing'"},
       {R"({"objects":[{"name":"A","image":{"picture":"../secret"}}]})", "no picture '../secret'"},
       {R"({"objects":[{"name":"A","animator":{"states":{"x":"Anim/none"}}}]})", "no clip 'Anim/none'"},
       {R"({"objects":[{"name":"A","controllers":[{"type":"ExampleCounter","fields":{"countText":"Nope"}}]}]})",

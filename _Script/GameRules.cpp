@@ -1,0 +1,179 @@
+#include "_Script/GameRules.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "_Script/CSVReader.h"
+#include "platform/scene/Controller.h"
+#include "platform/scene/Game.h"
+#include "platform/store/SettingsStore.h"
+
+namespace ll {
+
+bool Condition::met(const SettingsStore& store) const {
+  const int v = store.getInt(key);
+  return exact ? v == value : v >= value;
+}
+
+bool LoveLevel::conditionsMet(const SettingsStore& store) const {
+  return std::all_of(needs.begin(), needs.end(), [&](const Condition& c) { return c.met(store); });
+}
+
+GameRules::GameRules(Game& game) {
+  read(game.resources());
+  for (const auto& p : problems) game.reportError("rule tables: " + p);
+}
+
+GameRules::GameRules(const Resources& resources) { read(resources); }
+
+namespace {
+
+// A table's cell that must be there and be an integer.
+struct Reader {
+  const CsvTable& t;
+  std::string name;
+  std::vector<std::string>& problems;
+  int integer(int row, const char* column) {
+    const CsvValue* v = t.cell(row, column);
+    if (!v || !std::holds_alternative<std::int32_t>(*v)) {
+      problems.push_back(name + " row " + std::to_string(row + 1) + ": '" + column + "' must be an integer");
+      return 0;
+    }
+    return std::get<std::int32_t>(*v);
+  }
+  std::string text(int row, const char* column) { return t.text(row, column); }
+};
+
+std::optional<Condition> parseCondition(const std::string& word) {
+  Condition c;
+  size_t at = word.find(">=");
+  size_t len = 2;
+  if (at == std::string::npos) {
+    at = word.find('=');
+    len = 1;
+    c.exact = true;
+  }
+  if (at == std::string::npos || at == 0 || at + len >= word.size()) return std::nullopt;
+  c.key = word.substr(0, at);
+  try {
+    size_t used = 0;
+    c.value = std::stoi(word.substr(at + len), &used);
+    if (used != word.size() - at - len) return std::nullopt;
+  } catch (...) {
+    return std::nullopt;
+  }
+  return c;
+}
+
+}  // namespace
+
+void GameRules::read(const Resources& res) {
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/love_levels");
+    Reader r{t, "Rules/love_levels", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      LoveLevel l;
+      l.level = r.integer(i, "level");
+      std::istringstream words(r.text(i, "needs"));
+      for (std::string w; words >> w;) {
+        if (auto c = parseCondition(w)) l.needs.push_back(*c);
+        else problems.push_back("Rules/love_levels level " + std::to_string(l.level) + ": '" + w + "' is no condition");
+      }
+      l.pointsNext = r.integer(i, "points_next");
+      l.hotRain = r.integer(i, "hot_rain");
+      l.lines = r.integer(i, "lines");
+      l.idle = r.text(i, "idle");
+      if (l.level != int(loveLevels.size()))
+        problems.push_back("Rules/love_levels: level " + std::to_string(l.level) + " is out of order");
+      if (l.idle.empty()) problems.push_back("Rules/love_levels level " + std::to_string(l.level) + ": no idle animation");
+      if (l.lines <= 0 || l.pointsNext <= 0)
+        problems.push_back("Rules/love_levels level " + std::to_string(l.level) + ": lines and points must be above 0");
+      loveLevels.push_back(std::move(l));
+    }
+    if (int(loveLevels.size()) != kTopLevel + 1)
+      problems.push_back("Rules/love_levels must have the levels 0 to " + std::to_string(kTopLevel));
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/item_lines");
+    Reader r{t, "Rules/item_lines", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      ItemLineRule l{r.text(i, "item"), r.text(i, "key"), r.integer(i, "offset"), r.integer(i, "from"),
+                     r.integer(i, "to"), r.integer(i, "last")};
+      if (l.item.empty() || l.key.empty() || l.from > l.to || l.last < 0)
+        problems.push_back("Rules/item_lines row " + std::to_string(i + 1) + " is not a rule");
+      itemLines.push_back(std::move(l));
+    }
+    if (itemLines.empty()) problems.push_back("Rules/item_lines has no rows");
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/endings");
+    Reader r{t, "Rules/endings", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      EndingInfo e{r.integer(i, "index"), r.text(i, "key"), r.text(i, "number"), r.text(i, "prefix"),
+                   r.integer(i, "turns"), r.text(i, "music")};
+      if (e.index != i) problems.push_back("Rules/endings: ending " + std::to_string(e.index) + " is out of order");
+      if (e.prefix.empty() || e.music.empty() || e.turns < 0)
+        problems.push_back("Rules/endings ending " + std::to_string(e.index) + " needs a prefix, music and turns");
+      if (!e.music.empty() && !res.hasAudio(e.music))
+        problems.push_back("Rules/endings ending " + std::to_string(e.index) + ": no sound '" + e.music + "'");
+      endings.push_back(std::move(e));
+    }
+    if (endings.empty()) problems.push_back("Rules/endings has no rows");
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/achievements");
+    Reader r{t, "Rules/achievements", problems};
+    std::set<int> ids;
+    for (int i = 0; i < t.size(); ++i) {
+      AchievementInfo a{r.integer(i, "id"), r.text(i, "stage"), r.text(i, "counter"), r.integer(i, "bronze"),
+                        r.integer(i, "silver"), r.integer(i, "gold"), r.integer(i, "gold_lower_room")};
+      if (!ids.insert(a.id).second) problems.push_back("Rules/achievements: id " + std::to_string(a.id) + " twice");
+      if (a.stage.empty()) problems.push_back("Rules/achievements id " + std::to_string(a.id) + " needs its key");
+      if (a.tiered() && !(a.bronze <= a.silver && a.silver <= a.gold))
+        problems.push_back("Rules/achievements id " + std::to_string(a.id) + ": stages must rise");
+      achievements.push_back(std::move(a));
+    }
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/first_run");
+    Reader r{t, "Rules/first_run", problems};
+    for (int i = 0; i < t.size(); ++i) firstRun.push_back({r.text(i, "key"), r.integer(i, "hours")});
+    if (firstRun.empty()) problems.push_back("Rules/first_run has no rows");
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/furniture_sheets");
+    for (int i = 0; i < t.size(); ++i) {
+      FurnitureSheet f{t.text(i, "list"), t.text(i, "picture")};
+      if (!res.hasPicture(f.picture)) problems.push_back("Rules/furniture_sheets: no picture '" + f.picture + "'");
+      furnitureSheets.push_back(std::move(f));
+    }
+    if (furnitureSheets.empty()) problems.push_back("Rules/furniture_sheets has no rows");
+  }
+  // A table that is missing reads as empty: make sure the game never indexes one.
+  if (loveLevels.empty()) loveLevels.push_back(LoveLevel{0, {}, 40, 1, 1, "char_12"});
+}
+
+const LoveLevel& GameRules::loveLevel(int level) const {
+  return loveLevels[size_t(std::clamp(level, 0, int(loveLevels.size()) - 1))];
+}
+
+const AchievementInfo* GameRules::achievement(int id) const {
+  for (const auto& a : achievements)
+    if (a.id == id) return &a;
+  return nullptr;
+}
+
+const EndingInfo* GameRules::ending(int index) const {
+  return index >= 0 && size_t(index) < endings.size() ? &endings[size_t(index)] : nullptr;
+}
+
+std::optional<int> GameRules::itemLastRow(const std::string& item, int level) const {
+  for (const auto& r : itemLines)
+    if (r.item == item && level >= r.from && level <= r.to) return r.last;
+  return std::nullopt;
+}
+
+const GameRules& rules(const Controller& c) { return c.game().shared<GameRules>(); }
+
+}  // namespace ll

@@ -1,0 +1,103 @@
+#pragma once
+// The rules of the game that are tables, read once for the run from
+// resources/Rules/ (and the quit texts from Talk/): the love levels, the
+// item line counts, the endings, the achievements, the first-run moments
+// and the furniture sheets. Controllers reach them through rules(*this);
+// tests read the same tables, so they check the rule, not a copy of it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ll {
+
+class Controller;
+class Game;
+class Resources;
+class SettingsStore;
+
+// "booklv>=2" or "doorbox=1".
+struct Condition {
+  std::string key;
+  bool exact = false;  // '=' rather than '>='
+  int value = 0;
+  bool met(const SettingsStore& store) const;
+};
+
+struct LoveLevel {
+  int level = 0;
+  std::vector<Condition> needs;  // tested when the points are full
+  int pointsNext = 0;            // "lovemax" once the next level is reached
+  int hotRain = 0;               // paid per talk at this level
+  int lines = 0;                 // rows of the level's talk column
+  std::string idle;              // the character's idle animation
+  bool conditionsMet(const SettingsStore& store) const;
+};
+
+// The last row of a furnishing's item lines for a range of its level.
+struct ItemLineRule {
+  std::string item;  // column prefix: "book", "wall", ...
+  std::string key;   // its level key
+  int offset = 0;    // added to the stored level ("booklv" - 1)
+  int from = 0, to = 0;
+  int last = 0;
+};
+
+struct EndingInfo {
+  int index = 0;
+  std::string key;     // set when reached; empty for the last ending
+  std::string number;  // as the ending box shows it
+  std::string prefix;  // page p plays prefix + p
+  int turns = 0;       // page turns before the last page: pages = turns + 2
+  std::string music;
+};
+
+struct AchievementInfo {
+  int id = 0;
+  std::string stage;    // tiered: the stage key 0 to 3; single: the flag
+  std::string counter;  // empty for a single achievement
+  int bronze = 0, silver = 0, gold = 0;
+  int goldLowerRoom = 0;  // another gold count in the lower room, or 0
+  bool tiered() const { return !counter.empty(); }
+};
+
+struct FirstRunMoment {
+  std::string key;
+  int hours = 0;  // written as this long before the first start
+};
+
+struct FurnitureSheet {
+  std::string list;     // the holder's picture list ("bed_spr")
+  std::string picture;  // the sheet
+};
+
+class GameRules {
+ public:
+  explicit GameRules(Game& game);  // for Game::shared, which reports the problems
+  explicit GameRules(const Resources& resources);
+
+  std::vector<LoveLevel> loveLevels;  // 0 to 13, in order
+  std::vector<ItemLineRule> itemLines;
+  std::vector<EndingInfo> endings;  // by the ending player's number
+  std::vector<AchievementInfo> achievements;
+  std::vector<FirstRunMoment> firstRun;
+  std::vector<FurnitureSheet> furnitureSheets;
+  // What the tables lack or hold wrongly, in words; empty when sound.
+  std::vector<std::string> problems;
+
+  static constexpr int kTopLevel = 13;
+  // The level's row; a level outside 0..13 reads the nearest one.
+  const LoveLevel& loveLevel(int level) const;
+  const AchievementInfo* achievement(int id) const;
+  const EndingInfo* ending(int index) const;
+  // The last row of the item's lines at this (offset) level, or nullopt when
+  // no range holds it (the cursor keeps its last count).
+  std::optional<int> itemLastRow(const std::string& item, int level) const;
+
+ private:
+  void read(const Resources& resources);
+};
+
+const GameRules& rules(const Controller& c);
+
+}  // namespace ll

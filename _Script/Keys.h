@@ -1,0 +1,69 @@
+#pragma once
+// Every store key the game reads or writes by name, with its type and the
+// default an absent key reads as. Keys made at run time (the currencies,
+// which start with the save code; the achievement and furniture keys named
+// by the rule tables) are read through the helpers that build them.
+
+#include "platform/store/StoreKey.h"
+
+namespace ll::keys {
+
+// The save and where the player is.
+inline constexpr IntKey first{"first", 0};            // 1 once the save was set up
+inline constexpr StringKey code{"code", ""};          // the save code, 16 hex digits
+inline constexpr IntKey language{"langfordata", 0};   // 0 English, 1 Russian
+inline constexpr IntKey place{"place", 0};            // 0 upper room, 1 lower room
+inline constexpr IntKey outtrip{"outtrip", 0};        // 0 home, 1 park, 2 city, 3 forest, 4 seaside
+inline constexpr IntKey endbefore{"endbefore", 0};
+inline constexpr IntKey endafter{"endafter", 0};
+
+// Title and loading.
+inline constexpr IntKey logofirst{"logofirst", 0};    // 99 once the prologue was seen
+inline constexpr IntKey titlesets{"titlesets", 0};    // 1 from the title until the first room applied the sound
+
+// Conversation and love.
+inline constexpr IntKey talk{"talk", 5};
+inline constexpr IntKey lovepoint{"lovepoint", 0};
+inline constexpr IntKey lovelv{"lovelv", 0};
+inline constexpr IntKey lovemax{"lovemax", 40};
+inline constexpr IntKey lovemaxnotifi{"lovemaxnotifi", 0};
+inline constexpr FloatKey talkspeed{"talkspeed", 0.03f};
+inline constexpr IntKey talkheartcount{"talkheartcount", 0};
+inline constexpr IntKey talkendcnt{"talkendcnt", 0};
+inline constexpr IntKey talkending{"talkending", 0};
+inline constexpr IntKey likeending{"likeending", 0};
+inline constexpr IntKey addtxt{"addtxt", 0};
+inline constexpr IntKey sleepTxt{"sleepTxt", 0};
+
+// Furniture levels the conversation reads.
+inline constexpr IntKey booklv{"booklv", 0};
+inline constexpr IntKey walllv{"walllv", 0};
+inline constexpr IntKey lightlv{"lightlv", 0};
+inline constexpr IntKey windowlv{"windowlv", 0};
+inline constexpr IntKey seedlv{"seedlv", 0};
+
+// The first run.
+inline constexpr IntKey putrug{"putrug", 0};
+inline constexpr IntKey seedbox{"seedbox", 0};
+inline constexpr IntKey firstRunTimes{"emergencyCODE5", 0};  // 99 once the first-run moments were written
+
+// Time away and the talk refill.
+inline constexpr StringKey lastTime{"lastTime", ""};
+inline constexpr StringKey talkLastTime{"TalkLastTime", ""};
+
+// Views.
+inline constexpr IntKey front{"front", 0};          // 1 front view, 2 back view
+inline constexpr IntKey frontpark{"frontpark", 0};
+inline constexpr IntKey frontcity{"frontcity", 0};
+
+// The rain-gained effect.
+inline constexpr FloatKey watposx{"watposx", 11.0f};
+inline constexpr FloatKey watposy{"watposy", 11.0f};
+inline constexpr IntKey dishw{"dishw", 0};
+
+// Volumes.
+inline constexpr FloatKey bgm{"bgm", 1.0f};
+inline constexpr FloatKey bgs{"bgs", 1.0f};
+inline constexpr FloatKey se{"se", 1.0f};
+
+}  // namespace ll::keys
