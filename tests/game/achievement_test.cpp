@@ -110,12 +110,12 @@ TEST_F(Popup, ASingleAchievementShowsItsOwnPicture) {
   firstStart();
   restartWith([](SettingsStore& s) { s.setInt("seedlv", 10); });
   // Touching the flower, as its button in the lower room will.
-  g.game().runOperation(*g.object("GM"), "TalkEvt.talkItem('seed')");
+  g.game().runOperation(*g.object("Canvas/Talk"), "TalkEvt.talkItem('seed')");
   EXPECT_EQ(g.store().getInt("allflower"), 1);
   EXPECT_EQ(g.picture("Popup/Panel/Sticker"), "UI/Reward/achieve(180x180)#29");
   EXPECT_EQ(g.text("Popup/Panel/Title"), cell("rewardname", 25, "lv1"));
   g.advance(8);
-  g.game().runOperation(*g.object("GM"), "TalkEvt.talkItem('seed')");
+  g.game().runOperation(*g.object("Canvas/Talk"), "TalkEvt.talkItem('seed')");
   EXPECT_FALSE(g.visible("Popup/Panel")) << "given once";
 }
 

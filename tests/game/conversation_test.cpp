@@ -285,12 +285,47 @@ TEST_F(Conversation, TheSecondBackPressSaysGoodbyeSavesAndQuits) {
   }
 }
 
-TEST_F(Conversation, OpenPanelsHoldTheBackKey) {
+TEST_F(Conversation, AnOpenNoticeTakesTheBackKeyAndTheTouches) {
   firstStart();
   g.closeGameFor(8 * 24h);  // the long-absence notice is up
   ASSERT_TRUE(g.visible("Canvas/LongAbsence"));
+  const int talks = g.store().getInt("talk");
+  EXPECT_EQ(g.touch("Canvas/TalkButton"), "Canvas/LongAbsence") << "the talk button lies under the notice";
+  EXPECT_EQ(g.store().getInt("talk"), talks);
+  EXPECT_FALSE(g.visible("Canvas/TalkBalloon"));
   g.back();
-  EXPECT_FALSE(g.visible("Canvas/QuitBalloon"));
+  EXPECT_FALSE(g.visible("Canvas/LongAbsence")) << "the back key closes the notice";
+  EXPECT_FALSE(g.visible("Canvas/QuitBalloon")) << "and only that";
+  g.back();
+  EXPECT_TRUE(g.visible("Canvas/QuitBalloon"));
+}
+
+TEST_F(Conversation, TheBackKeyStopsTheLineAndTheNextTalkTypesAloneAgain) {
+  firstStart();
+  g.tap("Canvas/TalkButton");
+  g.frames(3);
+  g.back();
+  EXPECT_FALSE(g.visible("Canvas/TalkBalloon"));
+  EXPECT_TRUE(g.visible("Canvas/QuitBalloon"));
+  EXPECT_TRUE(g.visible("Canvas/TalkButton"));
+  g.tap("Canvas/TalkButton");
+  g.advance(8);
+  EXPECT_TRUE(linesOfLevel(0).count(balloon())) << "one clean line, not two typed into each other: '" << balloon()
+                                                << "'";
+  if (!g.visible("Canvas/Answers")) {
+    EXPECT_TRUE(g.object("Canvas/TalkBalloon/Close")->button()->interactable);
+  }
+}
+
+TEST_F(Conversation, AFurnitureLineReplacesATalkBeingTyped) {
+  firstStart();
+  restartWith([](SettingsStore& s) { s.setInt("booklv", 3); });
+  g.tap("Canvas/TalkButton");
+  g.frames(2);
+  g.game().runOperation(*g.object("Canvas/Talk"), "TalkEvt.talkItem('book')");
+  g.advance(8);
+  const auto table = CSVReader::Read(g.resources(), "Talk/talk_book");
+  EXPECT_EQ(balloon(), shownLine(table.text(1, "book2")));
 }
 
 TEST_F(Conversation, RussianPlaysInRussian) {
@@ -346,6 +381,22 @@ TEST_F(Questions, EnglishQuestionsShowNoMarkupAndTypeTheChosenAnswer) {
   EXPECT_EQ(balloon(), "Then cocoa it is.");
 }
 
+TEST_F(Questions, TheBackKeyTakesTheAnswersAwayWithTheBalloon) {
+  firstStart();
+  ask();
+  ASSERT_TRUE(g.visible("Canvas/Answers"));
+  g.back();
+  EXPECT_FALSE(g.visible("Canvas/TalkBalloon"));
+  EXPECT_FALSE(g.visible("Canvas/Answers"));
+  EXPECT_FALSE(g.visible("Canvas/QuestionBack"));
+  EXPECT_TRUE(g.visible("Canvas/TalkButton"));
+  ask();
+  EXPECT_EQ(balloon(), "Do you like tea?") << "the next question starts clean";
+  g.tap("Canvas/Answers/Answer1");
+  g.advance(3);
+  EXPECT_EQ(balloon(), "Me too. I will make some.");
+}
+
 TEST_F(Questions, RussianQuestionsUseTheirFiveFields) {
   firstStart();
   restartWith([](SettingsStore& s) { s.setInt("langfordata", 1); });
@@ -376,7 +427,7 @@ TEST_F(Conversation, ItemLinesAreFreeAndFollowTheFurnitureLevel) {
   const int talks = g.store().getInt("talk");
   // Touching the bookshelf runs the operation its button will run.
   for (int row : {1, 2, 3, 0, 1}) {
-    g.game().runOperation(*g.object("GM"), "TalkEvt.talkItem('book')");
+    g.game().runOperation(*g.object("Canvas/Talk"), "TalkEvt.talkItem('book')");
     g.advance(8);
     EXPECT_EQ(balloon(), shownLine(table.text(row, "book2"))) << "row " << row;
   }

@@ -130,7 +130,8 @@ class SceneFiles : public ::testing::Test {
   void SetUp() override {
     root_ = fs::path(LL_TEST_BINARY_DIR) / ("scenes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
-    fs::create_directories(root_ / "scenes");
+    fs::create_directories(root_ / "scenes" / "parts");
+    write("parts/Two", R"({"params":{"n":null},"objects":[{"name":"T$n"}]})");
     fs::copy(fs::path(LL_TEST_RESOURCES) / "UI", root_ / "UI", fs::copy_options::recursive);
     fs::copy(fs::path(LL_TEST_RESOURCES) / "Anim", root_ / "Anim", fs::copy_options::recursive);
   }
@@ -170,12 +171,33 @@ TEST_F(SceneFiles, BadBindingsFailWithFileAndObject) {
       {R"({"objects":[{"name":"A","colour":"#fff"}]})", "unknown key 'colour'"},
       {R"({"objects":[{"include":"parts/Missing"}]})", "no scene part 'parts/Missing'"},
       {R"({"objects": [ )", "not a valid scene file"},
+      {R"({"objects":[{"name":"A","text":{"align":"centre"}}]})", "text.align: \"centre\" is not one of left, center, right"},
+      {R"({"objects":[{"name":"A","image":{"pictur":"UI/Test/dot"}}]})", "image.pictur: unknown key"},
+      {R"({"objects":[{"name":"A","text":{"ru":{"sise":3}}}]})", "text.ru.sise: unknown key"},
+      {R"({"objects":[{"name":"A","text":{"size":"big"}}]})", "text.size: expected an integer"},
+      {R"({"objects":[{"name":"A","pos":[1]}]})", "pos: expected [x, y]"},
+      {R"j({"objects":[{"name":"A","button":{"op":"ExampleCounter.plus(3)"}},{"name":"L","controllers":[{"type":"ExampleCounter","fields":{"countText":"../A","notice":"../A","steps":"../A"}}]}]})j",
+       "button.op: operation 'ExampleCounter.plus(3)' is given 1 argument(s); it takes ExampleCounter.plus()"},
+      {R"({"objects":[{"name":"A","slider":{"op":"ExampleCounter.plus"}},{"name":"L","controllers":[{"type":"ExampleCounter","fields":{"countText":"../A","notice":"../A","steps":"../A"}}]}]})",
+       "is given 0 argument(s) and its widget's value"},
+      {R"j({"objects":[{"name":"A","button":{"op":"ExampleCounter.plus("}}]})j", "button.op: 'ExampleCounter.plus(': "},
+      {R"({"objects":[{"name":"A","children":[{"include":"parts/Two","with":{"n":1,"x":1}}]}]})", "part 'parts/Two' has no parameter 'x'"},
+      {R"({"objects":[{"name":"A","children":[{"include":"parts/Two"}]}]})", "part 'parts/Two' needs 'n'"},
   };
   for (const auto& c : cases) {
     std::string err = loadError(c.json);
     EXPECT_THAT(err, HasSubstr("scenes/Bad.json")) << c.json;
     EXPECT_THAT(err, HasSubstr(c.expected)) << c.json;
   }
+}
+
+TEST_F(SceneFiles, EveryProblemOfAFileIsReportedAtOnce) {
+  std::string err = loadError(
+      R"({"objects":[{"name":"A","text":{"align":"centre"}},{"name":"B","image":{"picture":"UI/Test/none"}},)"
+      R"({"name":"C","button":{"op":"Nobody.here"}}]})");
+  EXPECT_THAT(err, HasSubstr("object 'A': text.align"));
+  EXPECT_THAT(err, HasSubstr("object 'B': image.picture: no picture"));
+  EXPECT_THAT(err, HasSubstr("object 'C': button.op: operation 'Nobody.here' names no known controller"));
 }
 
 TEST_F(SceneFiles, AFailedLoadKeepsTheCurrentScene) {
