@@ -4,6 +4,7 @@
 #include <set>
 
 #include "_Script/CSVReader.h"
+#include "_Script/GameRules.h"
 #include "_Script/TalkLine.h"
 #include "game_fixture.h"
 #include "platform/scene/Game.h"
@@ -79,18 +80,18 @@ TEST_F(Conversation, EnglishLinesAppearPieceByPieceAtTheChosenSpeed) {
 }
 
 TEST_F(Conversation, HotRainGrowsWithTheLevel) {
-  struct Case {
-    int level, hot;
-  } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}, {8, 4}, {9, 5}, {10, 5}, {11, 6}, {13, 6}};
   firstStart();
-  for (auto c : cases) {
+  const GameRules rules(g.resources());
+  for (const auto& level : rules.loveLevels) {
     restartWith([&](SettingsStore& s) {
-      s.setInt("lovelv", c.level);
+      s.setInt("lovelv", level.level);
       s.setInt("talk", 5);
+      s.setInt("talkending", 1);  // no story over the room on the tenth talk
+      s.setInt("likeending", 1);
     });
     const int before = hotRain(g);
     talk();
-    EXPECT_EQ(hotRain(g) - before, c.hot) << "level " << c.level;
+    EXPECT_EQ(hotRain(g) - before, level.hotRain) << "level " << level.level;
   }
 }
 
@@ -180,47 +181,28 @@ TEST_F(Conversation, TheTopLevelGoesRoundAgain) {
 }
 
 TEST_F(Conversation, EachLevelNeedsItsFurnishing) {
-  struct Case {
-    int level;
-    std::vector<std::pair<const char*, int>> furnishing;
-    int nextMax;
-  } cases[] = {
-      {1, {{"booklv", 4}, {"cabinetlv", 1}}, 150},
-      {2, {{"booklv", 6}, {"bedlv", 1}, {"walllv", 1}}, 220},
-      {3, {{"booklv", 7}, {"windowlv", 1}, {"ladderlv", 1}}, 250},
-      {4, {{"booklv", 8}, {"windowlv", 3}, {"gasrangelv", 1}}, 250},
-      {5, {{"windowlv", 5}, {"iceboxlv", 1}}, 290},
-      {6, {{"lightlv", 1}, {"drawerlv", 1}, {"doorbox", 1}}, 350},
-      {7, {{"booklv", 10}, {"windowlv", 6}}, 370},
-      {8, {{"booklv", 11}, {"windowlv", 7}}, 400},
-      {9, {{"booklv", 12}, {"windowlv", 8}}, 400},
-      {10, {{"lightlv", 2}}, 400},
-      {11, {{"booklv", 14}}, 400},
-      {12, {}, 400},
-  };
   firstStart();
-  for (const auto& c : cases) {
-    // One condition short: no level-up.
-    for (size_t missing = 0; missing < c.furnishing.size(); ++missing) {
-      restartWith([&](SettingsStore& s) {
-        s.setInt("lovelv", c.level);
-        s.setInt("lovepoint", 500);
-        s.setInt("talk", 5);
-        for (size_t i = 0; i < c.furnishing.size(); ++i)
-          s.setInt(c.furnishing[i].first, c.furnishing[i].second - (i == missing ? 1 : 0));
-      });
-      talk();
-      EXPECT_EQ(g.store().getInt("lovelv"), c.level) << "level " << c.level << " without " << c.furnishing[missing].first;
-    }
-    restartWith([&](SettingsStore& s) {
-      s.setInt("lovelv", c.level);
+  const GameRules rules(g.resources());
+  for (const auto& level : rules.loveLevels) {
+    if (level.level == 0 || level.level == GameRules::kTopLevel) continue;  // both have tests of their own
+    auto furnish = [&](SettingsStore& s, size_t missing) {
+      s.setInt("lovelv", level.level);
       s.setInt("lovepoint", 500);
       s.setInt("talk", 5);
-      for (const auto& [key, value] : c.furnishing) s.setInt(key, value);
-    });
+      for (size_t i = 0; i < level.needs.size(); ++i)
+        s.setInt(level.needs[i].key, level.needs[i].value - (i == missing ? 1 : 0));
+    };
+    // One condition short: no level-up.
+    for (size_t missing = 0; missing < level.needs.size(); ++missing) {
+      restartWith([&](SettingsStore& s) { furnish(s, missing); });
+      talk();
+      EXPECT_EQ(g.store().getInt("lovelv"), level.level) << "level " << level.level << " without "
+                                                         << level.needs[missing].key;
+    }
+    restartWith([&](SettingsStore& s) { furnish(s, level.needs.size()); });
     talk();
-    EXPECT_EQ(g.store().getInt("lovelv"), c.level + 1) << "level " << c.level;
-    EXPECT_EQ(g.store().getInt("lovemax"), c.nextMax) << "level " << c.level;
+    EXPECT_EQ(g.store().getInt("lovelv"), level.level + 1) << "level " << level.level;
+    EXPECT_EQ(g.store().getInt("lovemax"), level.pointsNext) << "level " << level.level;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/headless/HeadlessGame.h"
+#include "platform/store/SettingsStore.h"
 
 namespace fs = std::filesystem;
 using namespace ll;
@@ -25,17 +26,19 @@ std::vector<std::string> sceneNames() {
   return names;
 }
 
-TEST(ResourceLint, EverySceneFileLoadsWithAllBindings) {
-  for (const auto& name : sceneNames()) {
-    HeadlessOptions o;
-    o.firstScene = name;
-    HeadlessGame g(o);
-    try {
-      g.start();
-    } catch (const DriverError& e) {
-      ADD_FAILURE() << name << ": " << e.what();
+TEST(ResourceLint, EverySceneFileLoadsWithAllBindingsInBothLanguages) {
+  for (const auto& name : sceneNames())
+    for (int language : {0, 1}) {
+      HeadlessOptions o;
+      o.firstScene = name;
+      HeadlessGame g(o);
+      g.editStore([&](SettingsStore& s) { s.setInt("langfordata", language); });
+      try {
+        g.start();
+      } catch (const DriverError& e) {
+        ADD_FAILURE() << name << (language ? " (Russian)" : " (English)") << ": " << e.what();
+      }
     }
-  }
 }
 
 TEST(ResourceLint, PicturesUseOnlyWhatTheRendererDraws) {

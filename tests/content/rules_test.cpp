@@ -1,0 +1,117 @@
+// The rule tables (resources/Rules/) hold together with the rest of the
+// game's content: every level has its lines, every item rule its column,
+// every ending its pages and music, every achievement its texts.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "_Script/CSVReader.h"
+#include "_Script/GameRules.h"
+#include "_Script/TalkEvt.h"
+#include "platform/resources/Resources.h"
+
+namespace ll {
+namespace {
+
+const Resources& res() {
+  static const Resources r(Resources::defaultRoots());
+  return r;
+}
+const GameRules& rules() {
+  static const GameRules r(res());
+  return r;
+}
+
+TEST(Rules, TheTablesReadWithoutProblems) {
+  for (const auto& p : rules().problems) ADD_FAILURE() << p;
+  EXPECT_EQ(rules().loveLevels.size(), size_t(GameRules::kTopLevel + 1));
+  EXPECT_EQ(rules().loveLevel(-3).level, 0) << "out of range reads the nearest level";
+  EXPECT_EQ(rules().loveLevel(99).level, GameRules::kTopLevel);
+}
+
+TEST(Rules, EveryLevelHasItsLinesItsPoseAndFurnishingThatExists) {
+  for (const char* table : {"Talk/talk_room", "Talk/talk_room_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), table);
+    for (const auto& l : rules().loveLevels) {
+      const int column = std::min(l.level, 9);  // the levels above read the last column
+      const std::string name = "대화" + std::to_string(column);
+      EXPECT_GE(t.size(), l.lines) << table << ": level " << l.level;
+      for (int r = 0; r < l.lines; ++r)
+        EXPECT_FALSE(t.text(r, name).empty()) << table << " [" << name << "] row " << r;
+    }
+  }
+  const std::regex levelKey("[a-z]+(lv|box)");
+  for (const auto& l : rules().loveLevels) {
+    EXPECT_TRUE(res().hasAnim("Anim/" + l.idle)) << "level " << l.level << ": no clip Anim/" << l.idle;
+    EXPECT_GT(l.hotRain, 0);
+    for (const auto& c : l.needs) EXPECT_TRUE(std::regex_match(c.key, levelKey)) << c.key;
+  }
+}
+
+TEST(Rules, EveryItemRuleReadsAColumnWithItsRows) {
+  for (const auto& item : TalkEvt::kItems) {
+    bool ruled = false;
+    for (const char* suffix : {"", "_ru"}) {
+      const CsvTable t = CSVReader::Read(res(), "Talk/talk_" + item + suffix);
+      for (const auto& r : rules().itemLines) {
+        if (r.item != item) continue;
+        ruled = true;
+        for (int level = std::max(r.from, 0); level <= r.to && level < 20; ++level) {
+          const std::string column = item + std::to_string(level);
+          if (!t.has(0, column)) continue;  // a level the furnishing never has
+          for (int row = 0; row <= r.last; ++row)
+            EXPECT_FALSE(t.text(row, column).empty()) << "Talk/talk_" << item << suffix << " [" << column << "] row " << row;
+        }
+      }
+    }
+    EXPECT_TRUE(ruled) << item << " has no rule in Rules/item_lines";
+  }
+}
+
+TEST(Rules, EveryEndingHasItsPagesCaptionsAndMusic) {
+  const CsvTable story = CSVReader::Read(res(), "Talk/ending_story");
+  for (const auto& e : rules().endings) {
+    EXPECT_TRUE(res().hasAudio(e.music)) << e.music;
+    for (int p = 1; p <= e.turns + 2; ++p) {
+      EXPECT_TRUE(res().hasAnim("Anim/" + e.prefix + std::to_string(p))) << e.prefix << p;
+      EXPECT_FALSE(story.text(p - 1, e.prefix).empty()) << "Talk/ending_story [" << e.prefix << "] row " << p - 1;
+    }
+  }
+}
+
+TEST(Rules, EveryAchievementHasItsNameAndText) {
+  for (const char* table : {"rewardname", "rewardname_ru", "rewardinfo", "rewardinfo_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), table);
+    for (const auto& a : rules().achievements)
+      for (int stage = 1; stage <= (a.tiered() ? 3 : 1); ++stage)
+        EXPECT_FALSE(t.text(a.id, "lv" + std::to_string(stage)).empty()) << table << " id " << a.id << " lv" << stage;
+  }
+}
+
+TEST(Rules, FirstRunMomentsAreStoredMoments) {
+  const std::regex moment("time", std::regex::icase);
+  for (const auto& m : rules().firstRun) {
+    EXPECT_TRUE(std::regex_search(m.key, moment)) << m.key;
+    EXPECT_GT(m.hours, 0) << m.key;
+  }
+}
+
+TEST(Rules, TheQuitDialogueAndTheFarewellsSpeakBothLanguages) {
+  for (const char* suffix : {"", "_ru"}) {
+    const CsvTable quit = CSVReader::Read(res(), std::string("Talk/quit") + suffix);
+    std::set<std::string> names;
+    for (int r = 0; r < quit.size(); ++r) {
+      names.insert(quit.text(r, "name"));
+      EXPECT_FALSE(quit.text(r, "line1").empty()) << suffix << " row " << r;
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"ask", "ask_sleeping", "um", "um_sleeping", "goodnight"})) << suffix;
+    const CsvTable bye = CSVReader::Read(res(), std::string("Talk/farewell") + suffix);
+    ASSERT_GT(bye.size(), 0);
+    EXPECT_EQ(bye.getInt(0, "level", -1), 0) << "every level has a farewell";
+    for (int r = 1; r < bye.size(); ++r) EXPECT_GT(bye.getInt(r, "level"), bye.getInt(r - 1, "level"));
+  }
+}
+
+}  // namespace
+}  // namespace ll
