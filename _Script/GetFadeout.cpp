@@ -12,7 +12,7 @@ void GetFadeout::bind(Fields& f) {
   rain_spr = f.sprites("rain_spr");
   if (rain_spr.size() != 2) f.error("rain_spr", "needs the raindrop and the second image");
   if (fade_obj && !fade_obj->image()) f.error("fade_obj", "needs an image");
-  if (fade_obj) color = fade_obj->image()->color;
+  else if (fade_obj) color = fade_obj->image()->color;
 }
 
 void GetFadeout::getRainFade() {

@@ -10,7 +10,7 @@
 namespace ll {
 
 namespace {
-GameObject* findNamed(Game& game, std::string_view name) {
+GameObject* findNamed(const Game& game, std::string_view name) {
   GameObject* hit = nullptr;
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (hit || o.destroyed()) return;
@@ -37,7 +37,9 @@ void SoundHandler::bind(Fields& f) {
 }
 
 void SoundHandler::update() {
-  if (!effects_ || !ambience_ || !music_) {
+  // Each scene's sources are found once, when it is new.
+  if (scene_ != game().sceneGeneration()) {
+    scene_ = game().sceneGeneration();
     effects_ = findNamed(game(), "AudioSound");
     ambience_ = findNamed(game(), "BackSound");
     music_ = findNamed(game(), "BackMusic");

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/scene/Controller.h"
 
 namespace ll {
@@ -13,6 +15,7 @@ class SoundHandler : public Controller {
 
  private:
   ObjectRef effects_, ambience_, music_;  // "AudioSound", "BackSound", "BackMusic"
+  std::uint64_t scene_ = 0;                 // the scene they were found in
   GameObject* SE_2 = nullptr;
   GameObject *BGM_sld = nullptr, *BGS_sld = nullptr, *SE_sld = nullptr;
 };

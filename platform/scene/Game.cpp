@@ -125,6 +125,7 @@ bool Game::loadNow(std::string_view name) {
   sceneRoots_.clear();
   for (auto& r : old) destroyTree(std::move(r));
   sceneName_ = std::string(name);
+  ++sceneGeneration_;
   loader.activate(std::move(*built), sceneRoots_, persistentRoots_);
   return true;
 }

@@ -88,6 +88,9 @@ class Game {
   // is reported.
   AsyncLoad loadSceneAsync(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
+  // Counts the scenes loaded: a new number for every scene, the same one
+  // loaded again included.
+  std::uint64_t sceneGeneration() const { return sceneGeneration_; }
   // Roots in drawing order: by sortOrder, scene objects before persistent ones.
   std::vector<GameObject*> roots() const;
   const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
@@ -224,6 +227,7 @@ class Game {
   SequenceRunner sequences_;
   Input input_;
   std::int64_t frameCount_ = 0;
+  std::uint64_t sceneGeneration_ = 0;
   std::int64_t saveRetryAt_ = 0;
   bool saveFailing_ = false;
   bool backPressed_ = false;

@@ -75,6 +75,9 @@ TEST_F(RendererTest, DrawsPicturesFramesTintsMirrorsAndLetterbox) {
       {"alpha 0 draws nothing", 200, -400, black},
       {"an inactive object draws nothing", 0, -400, black},
       {"outside every object: the canvas", 0, -600, black},
+      {"a scroll box shows its content inside", 0, -250, red},
+      {"and cuts it below", 0, -330, black},
+      {"and above", 0, -170, black},
   };
   for (const auto& p : probes) EXPECT_EQ(atCanvas(p.x, p.y), p.expected) << p.what;
   EXPECT_EQ(at(20, 640), (Rgb{0x4A, 0x3B, 0x3B})) << "letterbox bars in ink";

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -39,6 +41,39 @@ TEST(ResourceLint, EverySceneFileLoadsWithAllBindingsInBothLanguages) {
         ADD_FAILURE() << name << (language ? " (Russian)" : " (English)") << ": " << e.what();
       }
     }
+}
+
+// Controllers check what their fields name before they use it.
+TEST(ResourceLint, AControllerGivenTheWrongKindOfObjectFailsTheLoad) {
+  struct Case {
+    const char* objects;
+    const char* expected;
+  } cases[] = {
+      {R"({"name":"E"},{"name":"GM","controllers":[{"type":"GetFadeout","fields":{"fade_obj":"../E",)"
+       R"("rain_spr":["UI/Effect/raindrop","UI/Effect/dish"]}}]})",
+       "controller GetFadeout, field 'fade_obj': needs an image"},
+      {R"({"name":"GM","controllers":[{"type":"TalkEvt","fields":{}}]})", "controller TalkEvt, field 'talkButton': missing"},
+      {R"j({"name":"B","button":{"op":"SoundEvt.play('quack')"}},{"name":"S","audio":{},"controllers":[{"type":"SoundEvt"}]})j",
+       "'quack' is no sound effect"},
+      {R"j({"name":"B","button":{"op":"TalkEvt.choiceBtn(3)"}})j", "there are answers 1 and 2"},
+  };
+  const fs::path root = fs::temp_directory_path() / ("ll-lint-" + std::to_string(::getpid()));
+  fs::create_directories(root / "scenes");
+  for (const auto& c : cases) {
+    std::ofstream(root / "scenes" / "Broken.json") << R"({"objects":[)" << c.objects << "]}";
+    HeadlessOptions o;
+    o.firstScene = "Broken";
+    o.resourceRoots = {root};
+    for (const auto& r : Resources::defaultRoots()) o.resourceRoots.push_back(r);
+    HeadlessGame g(o);
+    try {
+      g.start();
+      ADD_FAILURE() << c.objects << " loaded";
+    } catch (const DriverError& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(c.expected));
+    }
+  }
+  fs::remove_all(root);
 }
 
 TEST(ResourceLint, PicturesUseOnlyWhatTheRendererDraws) {

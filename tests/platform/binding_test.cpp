@@ -175,6 +175,54 @@ TEST(Saving, OnePlayerActionIsOneWrite) {
   EXPECT_EQ(raw->writes(), before + 1) << "a frame that changes nothing writes nothing";
 }
 
+// A disk that refuses writes while `full` is set, as a full disk does.
+class FullDisk final : public StoreBackend {
+ public:
+  explicit FullDisk(std::shared_ptr<MemoryDisk> disk) : inner_(std::move(disk)) {}
+  std::map<std::string, StoreValue, std::less<>> loadAll() override { return inner_.loadAll(); }
+  std::string write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
+    ++tries;
+    if (full) return "no room left on the disk";
+    return inner_.write(changes);
+  }
+  bool full = false;
+  int tries = 0;
+
+ private:
+  MemoryStoreBackend inner_;
+};
+
+TEST(Saving, AFailedSaveIsShownAtOnceKeptAndTriedAgain) {
+  HeadlessOptions o;
+  o.firstScene = "Example";
+  o.resourceRoots = {LL_TEST_RESOURCES};
+  auto disk = std::make_shared<MemoryDisk>();
+  FullDisk* backend = nullptr;
+  o.openStore = [&](const std::filesystem::path&) {
+    auto b = std::make_unique<FullDisk>(disk);
+    backend = b.get();
+    return std::make_unique<SettingsStore>(std::move(b));
+  };
+  HeadlessGame g(o);
+  g.start();
+  backend->full = true;
+  g.tap("Canvas/Plus");
+  ASSERT_EQ(g.device().notices.size(), 1u) << "the player hears of it at once, not at the end";
+  EXPECT_THAT(g.device().notices[0], HasSubstr("could not be saved"));
+  g.tap("Canvas/Plus");
+  EXPECT_EQ(g.device().notices.size(), 1u) << "once, not at every try";
+  EXPECT_TRUE(g.store().hasUnsavedChanges());
+  const int tries = backend->tries;
+  g.frames(40);
+  EXPECT_LE(backend->tries, tries + 1) << "a full disk is not hammered every frame";
+  backend->full = false;
+  g.advance(3);
+  EXPECT_FALSE(g.store().hasUnsavedChanges()) << "tried again without a new action";
+  EXPECT_EQ(std::get<std::int32_t>(disk->at("count")), 2);
+  ASSERT_EQ(g.device().notices.size(), 2u);
+  EXPECT_THAT(g.device().notices[1], HasSubstr("saved again"));
+}
+
 // Small scene files with the test controllers.
 class Faults : public ::testing::Test {
  protected:
