@@ -40,16 +40,18 @@ cli)
   # Standard input, one line at a time: each dump arrives while the game
   # waits for the next line, so a tool can answer what it sees.
   coproc GAME { "$exe" --headless --script - 2>"$work/err"; }
-  printf 'set logofirst int 99\nadvance 3\ndump\n' >&"${GAME[1]}"
-  scene=""
-  while IFS= read -r -t 30 line <&"${GAME[0]}"; do
+  # Bash forgets these when the game ends.
+  pid=$GAME_PID to_game=${GAME[1]} from_game=${GAME[0]}
+  printf 'set logofirst int 99\nadvance 3\ndump\n' >&"$to_game"
+  scene="" line=""
+  while IFS= read -r -t 30 line <&"$from_game"; do
     case $line in *'"scene":'*) scene=$line ;; '}') break ;; esac
   done
-  [ "$line" = "}" ] || fail "no dump came before the script ended: $(cat "$work/err")"
+  [ "$line" = "}" ] || fail "no dump came while the game waited for more: $(cat "$work/err")"
   case $scene in *'"Main"'*) ;; *) fail "the first dump shows $scene" ;; esac
-  printf 'tap Canvas/TalkButton\nexpect store talk int 4\nexpect store talk int 9\n' >&"${GAME[1]}"
-  exec {GAME[1]}>&-
-  wait "$GAME_PID"
+  printf 'tap Canvas/TalkButton\nexpect store talk int 4\nexpect store talk int 9\n' >&"$to_game"
+  exec {to_game}>&-
+  wait "$pid"
   rc=$?
   [ $rc = 1 ] || fail "a failed expectation from standard input exited $rc"
   grep -q "^line 6: expected 'talk' to be int 9; found int 4" "$work/err" || fail "unclear: $(cat "$work/err")"
