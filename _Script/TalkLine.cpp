@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/Utf8.h"
+
 namespace ll::talkline {
 
 namespace {
@@ -91,15 +93,7 @@ RussianQuestion decodeRussian(std::string_view line) {
 
 std::vector<std::string> characters(std::string_view s) {
   std::vector<std::string> out;
-  for (size_t i = 0; i < s.size();) {
-    size_t n = 1;
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
-    out.emplace_back(s.substr(i, n));
-    i += n;
-  }
+  for (const utf8::Character& c : utf8::Characters(s)) out.emplace_back(c.text);
   return out;
 }
 

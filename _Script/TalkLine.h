@@ -32,7 +32,8 @@ struct RussianQuestion {
 bool isRussianQuestion(std::string_view line);
 RussianQuestion decodeRussian(std::string_view line);
 
-// UTF-8 code points, one string each (the Russian typing unit).
+// UTF-8 code points, one string each (the Russian typing unit); a broken
+// sequence is one U+FFFD.
 std::vector<std::string> characters(std::string_view s);
 
 }  // namespace ll::talkline

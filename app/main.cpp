@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -37,6 +40,7 @@ Window:
   --scene NAME          start at scene NAME instead of "Title" (for development)
   --resources DIR       look for resources in DIR before the game's own
   --screenshot FILE     run the game, write a PNG of the canvas to FILE, quit
+                        (on a save of its own unless --data-dir is given)
   --after SECONDS       with --screenshot: how long the game runs first (default 0)
   --play-ending N       play ending N's story (0 to 9) once a room with the ending
                         player is open, and page to its page P with --page P
@@ -45,6 +49,7 @@ Window:
 Scripted play with no window (see docs/headless-scripts.md):
   --headless --script FILE [--clock 2026-03-07T18:05:09Z] [--tz +09:00]
              [--seed N] [--data-dir DIR] [--scene NAME] [--resources DIR]
+  --script -            read the script from standard input, a line at a time
 
   --help                show this help
   --version             show the version
@@ -98,6 +103,9 @@ int runHeadless(const Args& a) {
   if (a.clock) {
     o.start = ll::moment::parseIso(*a.clock);
     if (!o.start) return usageError("--clock wants a UTC time like 2026-03-07T18:05:09Z");
+  } else if (a.dataDir) {
+    // A save kept across runs must never see its clock go back.
+    o.start = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
   }
   if (a.tz) {
     auto off = parseOffset(*a.tz);
@@ -128,10 +136,22 @@ int runHeadless(const Args& a) {
       return std::move(opened.store);
     };
   }
-  std::ifstream in(*a.script);
-  if (!in) {
-    std::fprintf(stderr, "little-loft: cannot read the script %s\n", a.script->c_str());
-    return 1;
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (*a.script != "-") {
+    std::error_code ec;
+    if (fs::is_directory(*a.script, ec)) {
+      std::fprintf(stderr, "little-loft: the script %s is a folder, not a file\n", a.script->c_str());
+      return 1;
+    }
+    errno = 0;
+    file.open(*a.script);
+    if (!file) {
+      std::fprintf(stderr, "little-loft: cannot read the script %s: %s\n", a.script->c_str(),
+                   errno ? std::strerror(errno) : "cannot open it");
+      return 1;
+    }
+    in = &file;
   }
   // Lines are laid out with the real fonts, as in the window.
   std::unique_ptr<ll::FontSet> fonts;
@@ -148,7 +168,7 @@ int runHeadless(const Args& a) {
   int rc;
   try {
     ll::HeadlessGame game(o);
-    rc = ll::runScript(in, game, std::cout, std::cerr);
+    rc = ll::runScript(*in, game, std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "little-loft: %s\n", e.what());
     rc = 1;
@@ -254,7 +274,27 @@ int main(int argc, char** argv) {
     };
   }
 
-  ll::DesktopApp app;
-  if (int rc = app.open(o); rc != 0) return rc;
-  return app.run();
+  // A screenshot is for looking, not playing: it never touches the player's save.
+  std::optional<fs::path> ownSave;
+  if (a.screenshot && !a.dataDir) {
+    std::string templ = (fs::temp_directory_path() / "little-loft-shot-XXXXXX").string();
+    if (!mkdtemp(templ.data())) {
+      std::fprintf(stderr, "little-loft: cannot make a save for the screenshot in %s: %s\n",
+                   fs::temp_directory_path().c_str(), std::strerror(errno));
+      return 1;
+    }
+    ownSave = templ;
+    o.dataDir = ownSave;
+  }
+  int rc;
+  {
+    ll::DesktopApp app;
+    rc = app.open(o);
+    if (rc == 0) rc = app.run();
+  }
+  if (ownSave) {
+    std::error_code ec;
+    fs::remove_all(*ownSave, ec);
+  }
+  return rc;
 }

@@ -19,34 +19,6 @@ fs::path makeTempDir() {
 }
 }  // namespace
 
-std::optional<Duration> parseDuration(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  Duration total{};
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t start = i;
-    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.')) ++i;
-    if (i == start || i >= s.size()) return std::nullopt;
-    double v;
-    try {
-      v = std::stod(std::string(s.substr(start, i - start)));
-    } catch (...) {
-      return std::nullopt;
-    }
-    double unit;
-    switch (s[i]) {
-      case 's': unit = 1; break;
-      case 'm': unit = 60; break;
-      case 'h': unit = 3600; break;
-      case 'd': unit = 86400; break;
-      default: return std::nullopt;
-    }
-    ++i;
-    total += std::chrono::duration_cast<Duration>(std::chrono::duration<double>(v * unit));
-  }
-  return total;
-}
-
 HeadlessGame::HeadlessGame(HeadlessOptions options)
     : options_(std::move(options)),
       clock_(options_.start.value_or(defaultStart())),
@@ -318,7 +290,8 @@ std::string HeadlessGame::dump() const {
   if (game_)
     for (const auto& [p, t] : shownTexts()) texts.push_back({{"path", p}, {"text", t}});
   j["texts"] = texts;
-  return j.dump(2);
+  // A save may hold a string that is not UTF-8: shown as U+FFFD, as on screen.
+  return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace ll

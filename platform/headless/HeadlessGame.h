@@ -128,7 +128,4 @@ class HeadlessGame {
   int starts_ = 0;
 };
 
-// "90s", "5m", "2h", "7d", "1h30m", "10080m"; nullopt if malformed.
-std::optional<Duration> parseDuration(std::string_view text);
-
 }  // namespace ll

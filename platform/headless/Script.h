@@ -2,16 +2,26 @@
 // Scripted headless play: one command a line (see docs/headless-scripts.md).
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/headless/HeadlessGame.h"
 
 namespace ll {
 
 // Runs the script on the game; the game starts before the first command that
-// is not `set` (so leading sets prepare the store of the first start).
-// Returns 0, or 1 after writing "line N: ..." to `err` when a command cannot
-// be carried out.
+// needs it (so leading sets prepare the store of the first start). Reads one
+// line at a time and flushes every dump, so a tool can feed it a pipe and
+// answer what it sees.
+//
+// Returns 0, or 1 when a command cannot be carried out (the run stops after
+// "line N: ..." on `err`) or when an expectation failed (each failure is
+// written as "line N: expected ...; found ..." and the run goes on).
 int runScript(std::istream& script, HeadlessGame& game, std::ostream& out, std::ostream& err);
+
+// "90s", "5m", "2h", "7d", "1h30m", "1.5h"; nullopt if malformed or longer
+// than the clock can count.
+std::optional<Duration> parseDuration(std::string_view text);
 
 }  // namespace ll

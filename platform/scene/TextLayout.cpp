@@ -2,31 +2,14 @@
 
 #include <string>
 
+#include "platform/text/Utf8.h"
+
 namespace ll {
-
-int utf8Length(std::string_view s) {
-  int n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-std::string utf8Prefix(std::string_view s, int n) {
-  size_t i = 0;
-  int count = 0;
-  while (i < s.size()) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (count == n) break;
-      ++count;
-    }
-    ++i;
-  }
-  return std::string(s.substr(0, i));
-}
 
 TextMetrics EstimatedTextLayout::measure(const Text& text, Vec2 box) const {
   TextMetrics m;
   const std::string& s = text.text();
-  m.characterCount = utf8Length(s);
+  m.characterCount = int(utf8::length(s));
   if (s.empty()) return m;
   const float em = float(text.size);
   const float avg = em * 0.55f;  // DejaVu's average advance is close to this
@@ -41,9 +24,8 @@ TextMetrics EstimatedTextLayout::measure(const Text& text, Vec2 box) const {
     x += word;
     word = 0;
   };
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if ((c & 0xC0) == 0x80) continue;
+  for (const utf8::Character& ch : utf8::Characters(s)) {
+    const char32_t c = ch.codePoint;
     if (c == '\n') {
       flushWord();
       ++lines;

@@ -18,9 +18,4 @@ class EstimatedTextLayout final : public TextLayout {
   TextMetrics measure(const Text& text, Vec2 boxSize) const override;
 };
 
-// UTF-8 helpers shared by layout and typing.
-int utf8Length(std::string_view s);
-// The first n code points of s.
-std::string utf8Prefix(std::string_view s, int n);
-
 }  // namespace ll

@@ -6,6 +6,7 @@
 #include "platform/scene/Game.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TextLayout.h"
+#include "platform/text/Utf8.h"
 
 namespace ll {
 
@@ -27,7 +28,8 @@ void Slider::set(float v) {
 }
 
 void TextInput::setText(std::string s) {
-  if (characterLimit > 0 && utf8Length(s) > characterLimit) s = utf8Prefix(s, characterLimit);
+  if (!utf8::isValid(s)) s = utf8::repaired(s);
+  if (characterLimit > 0 && utf8::length(s) > size_t(characterLimit)) s = utf8::prefix(s, size_t(characterLimit));
   text = std::move(s);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Operation.h"
+#include "platform/text/Utf8.h"
 
 namespace ll {
 
@@ -33,17 +34,21 @@ struct TextMetrics {
   int characterCount = 0;
 };
 
+// Holds valid UTF-8 only: a broken sequence (from a table, a save) is shown
+// as U+FFFD, and counted as one character.
 class Text {
  public:
   const std::string& text() const { return text_; }
   void setText(std::string s) {
+    if (!utf8::isValid(s)) s = utf8::repaired(s);
     if (s != text_) {
       text_ = std::move(s);
       measured_ = false;
     }
   }
   void append(std::string_view s) {
-    text_ += s;
+    if (utf8::isValid(s)) text_ += s;
+    else text_ += utf8::repaired(s);
     measured_ = false;
   }
   Font font = Font::Basic;
@@ -97,7 +102,7 @@ struct TextInput {
   bool interactable = true;
   bool focused = false;
   std::vector<std::function<void(const std::string&)>> onEndEdit;
-  // Applies the limit; returns the text kept.
+  // Keeps valid UTF-8 within the limit (broken sequences become U+FFFD).
   void setText(std::string s);
 };
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/text/Utf8.h"
+
 namespace fs = std::filesystem;
 
 #ifndef LL_FONT_SANS
@@ -82,15 +84,6 @@ int textWidth(TTF_Font* font, std::string_view text, size_t begin, size_t end, s
   return w;
 }
 
-namespace {
-size_t nextCodePoint(std::string_view s, size_t i) {
-  if (i >= s.size()) return s.size();
-  ++i;
-  while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  return i;
-}
-}  // namespace
-
 void breakLines(TTF_Font* font, std::string_view text, float boxWidth, bool wrap, std::vector<LaidLine>& out,
                 std::string& scratch) {
   out.clear();
@@ -119,9 +112,9 @@ void breakLines(TTF_Font* font, std::string_view text, float boxWidth, bool wrap
         continue;
       }
       // One word wider than the box: as many characters as fit, at least one.
-      size_t fitEnd = nextCodePoint(text, lineStart);
-      for (size_t next = nextCodePoint(text, fitEnd); fitEnd < wordEnd && width(lineStart, next) <= boxWidth;
-           next = nextCodePoint(text, next))
+      size_t fitEnd = utf8::next(text, lineStart);
+      for (size_t next = utf8::next(text, fitEnd); fitEnd < wordEnd && width(lineStart, next) <= boxWidth;
+           next = utf8::next(text, next))
         fitEnd = next;
       out.push_back({lineStart, fitEnd, width(lineStart, fitEnd)});
       lineStart = lastFit = pos = fitEnd;
@@ -139,7 +132,7 @@ void TtfTextLayout::lines(const Text& style, std::string_view text, Vec2 box, st
 
 TextMetrics TtfTextLayout::measure(const Text& text, Vec2 box) const {
   TextMetrics m;
-  m.characterCount = utf8Length(text.text());
+  m.characterCount = int(utf8::length(text.text()));
   lines(text, text.text(), box, lines_);
   m.lineCount = int(lines_.size());
   return m;

@@ -1,71 +1,18 @@
 #include "platform/sdl/TextEditing.h"
 
-#include "platform/scene/TextLayout.h"
+#include "platform/text/Utf8.h"
 
 namespace ll {
-
-namespace {
-
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-size_t prevBoundary(const std::string& s, size_t i) {
-  if (i == 0) return 0;
-  --i;
-  while (i > 0 && isContinuation(static_cast<unsigned char>(s[i]))) --i;
-  return i;
-}
-
-size_t nextBoundary(const std::string& s, size_t i) {
-  if (i >= s.size()) return s.size();
-  ++i;
-  while (i < s.size() && isContinuation(static_cast<unsigned char>(s[i]))) ++i;
-  return i;
-}
-
-size_t boundaryAtOrBefore(const std::string& s, size_t i) {
-  if (i >= s.size()) return s.size();
-  while (i > 0 && isContinuation(static_cast<unsigned char>(s[i]))) --i;
-  return i;
-}
-
-// Length of the UTF-8 sequence starting with lead byte c, 0 if c cannot start one.
-int sequenceLength(unsigned char c) {
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return 2;
-  if (c >= 0xE0 && c <= 0xEF) return 3;
-  if (c >= 0xF0 && c <= 0xF4) return 4;
-  return 0;
-}
-
-}  // namespace
 
 std::string sanitizeTyped(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = sequenceLength(c);
-    if (n == 0 || i + size_t(n) > s.size()) {
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (int k = 1; k < n; ++k) ok = ok && isContinuation(static_cast<unsigned char>(s[i + size_t(k)]));
-    if (!ok) {
-      ++i;
-      continue;
-    }
-    if (n == 1) {
-      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
-        ++i;
-        continue;
-      }
-      if (c == '\n' || c == '\r' || c == '\t') out += ' ';
-      else if (c >= 0x20 && c != 0x7F) out += char(c);
-    } else {
-      out.append(s.substr(i, size_t(n)));
-    }
-    i += size_t(n);
+  for (const utf8::Character& ch : utf8::Characters(s)) {
+    if (!ch.valid) continue;
+    const char32_t c = ch.codePoint;
+    if (c == '\r' && ch.offset + 1 < s.size() && s[ch.offset + 1] == '\n') continue;
+    if (c == '\n' || c == '\r' || c == '\t') out += ' ';
+    else if (c >= 0x20 && c != 0x7F) out += ch.text;
   }
   return out;
 }
@@ -76,8 +23,8 @@ void TextEditing::selectAll(const std::string& text) {
 }
 
 void TextEditing::clamp(const std::string& text) {
-  caret_ = boundaryAtOrBefore(text, caret_);
-  anchor_ = boundaryAtOrBefore(text, anchor_);
+  caret_ = utf8::boundaryAtOrBefore(text, caret_);
+  anchor_ = utf8::boundaryAtOrBefore(text, anchor_);
 }
 
 void TextEditing::eraseSelection(std::string& text) {
@@ -93,9 +40,9 @@ void TextEditing::insert(std::string& text, std::string_view typed, int limit) {
   if (clean.empty()) return;
   eraseSelection(text);
   if (limit > 0) {
-    int room = limit - utf8Length(text);
-    if (room <= 0) return;
-    if (utf8Length(clean) > room) clean = utf8Prefix(clean, room);
+    const size_t used = utf8::length(text);
+    if (used >= size_t(limit)) return;
+    clean = std::string(utf8::prefix(clean, size_t(limit) - used));
   }
   text.insert(caret_, clean);
   caret_ += clean.size();
@@ -105,7 +52,7 @@ void TextEditing::insert(std::string& text, std::string_view typed, int limit) {
 void TextEditing::backspace(std::string& text) {
   clamp(text);
   if (hasSelection()) return eraseSelection(text);
-  size_t p = prevBoundary(text, caret_);
+  size_t p = utf8::previous(text, caret_);
   text.erase(p, caret_ - p);
   caret_ = anchor_ = p;
 }
@@ -113,7 +60,7 @@ void TextEditing::backspace(std::string& text) {
 void TextEditing::deleteForward(std::string& text) {
   clamp(text);
   if (hasSelection()) return eraseSelection(text);
-  size_t n = nextBoundary(text, caret_);
+  size_t n = utf8::next(text, caret_);
   text.erase(caret_, n - caret_);
   anchor_ = caret_;
 }
@@ -121,14 +68,14 @@ void TextEditing::deleteForward(std::string& text) {
 void TextEditing::left(const std::string& text, bool extend) {
   clamp(text);
   if (hasSelection() && !extend) caret_ = selectionStart();
-  else caret_ = prevBoundary(text, caret_);
+  else caret_ = utf8::previous(text, caret_);
   if (!extend) anchor_ = caret_;
 }
 
 void TextEditing::right(const std::string& text, bool extend) {
   clamp(text);
   if (hasSelection() && !extend) caret_ = selectionEnd();
-  else caret_ = nextBoundary(text, caret_);
+  else caret_ = utf8::next(text, caret_);
   if (!extend) anchor_ = caret_;
 }
 

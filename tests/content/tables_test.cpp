@@ -6,6 +6,7 @@
 // docs/content.md.
 
 #include <SDL_ttf.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 #include "_Script/CSVReader.h"
 #include "platform/resources/Resources.h"
+#include "platform/text/Utf8.h"
 
 namespace ll {
 namespace {
@@ -33,14 +35,35 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> characters(std::string_view s) {
   std::vector<std::string> out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80 && !out.empty()) out.back() += s[i];
-    else out.emplace_back(1, s[i]);
-  }
+  for (const utf8::Character& c : utf8::Characters(s)) out.emplace_back(c.text);
   return out;
 }
 
 int chars(std::string_view s) { return int(characters(s).size()); }
+
+// Where a text file is not UTF-8, by line and character: the game shows each
+// broken sequence as U+FFFD, which is never what the writer meant.
+std::vector<std::string> brokenUtf8(std::string_view text) {
+  std::vector<std::string> out;
+  size_t line = 1, lineStart = 0;
+  for (const utf8::Character& c : utf8::Characters(text)) {
+    if (c.codePoint == '\n') {
+      ++line;
+      lineStart = c.offset + 1;
+    }
+    if (c.valid) continue;
+    std::string bytes;
+    for (char b : text.substr(c.offset, c.size)) {
+      static const char* hex = "0123456789ABCDEF";
+      bytes += std::string(bytes.empty() ? "" : " ") + hex[(b >> 4) & 0xF] + hex[b & 0xF];
+    }
+    out.push_back("line " + std::to_string(line) + ", character " +
+                  std::to_string(utf8::length(text.substr(lineStart, c.offset - lineStart)) + 1) + ": " + bytes +
+                  " is not UTF-8 (the game shows \"" + std::string(utf8::kReplacementText) +
+                  "\"; save the file as UTF-8)");
+  }
+  return out;
+}
 
 std::string trim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -473,14 +496,8 @@ int wrappedLines(TTF_Font* font, const std::string& text, int box) {
 
 std::string missingGlyphs(TTF_Font* font, const std::string& text) {
   std::string missing;
-  for (const std::string& ch : characters(text)) {
-    Uint32 cp = static_cast<unsigned char>(ch[0]);
-    if (ch.size() > 1) {
-      cp &= 0xFFu >> (ch.size() + 1);
-      for (size_t i = 1; i < ch.size(); ++i) cp = (cp << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
-    }
-    if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, cp)) missing += ch;
-  }
+  for (const utf8::Character& ch : utf8::Characters(text))
+    if (ch.codePoint >= 0x20 && !TTF_GlyphIsProvided32(font, ch.codePoint)) missing += ch.text;
   return missing;
 }
 
@@ -517,6 +534,15 @@ class Table : public testing::TestWithParam<TableCase> {
   std::string path() const { return localPath(use(), ru()); }
   CsvTable load() const { return CSVReader::Read(resources(), path()); }
 };
+
+// The whole file is UTF-8: column names, cells, and rows no reader uses yet.
+TEST_P(Table, IsUtf8) {
+  const std::optional<std::string> text = resources().text(path());
+  if (!text) GTEST_SKIP() << path() << " is missing (reported by HasTheColumnsAndRowsItsReadersUse)";
+  Faults faults;
+  for (const std::string& fault : brokenUtf8(*text)) faults.add(path(), fault);
+  EXPECT_TRUE(faults.empty()) << faults.report();
+}
 
 // The file exists, and every column and row its readers use holds a value
 // of the right type.
@@ -625,6 +651,15 @@ std::string onePerPiece(std::string_view joined) {
     out += ch;
   }
   return out;
+}
+
+TEST(ContentMarkup, TextThatIsNotUtf8IsFoundByLineAndCharacter) {
+  EXPECT_THAT(brokenUtf8("대화0,대화1\nчай,caf\xE9\n\xD0\n"),
+              testing::ElementsAre(testing::HasSubstr("line 2, character 8: E9 is not UTF-8"),
+                                   testing::HasSubstr("line 3, character 1: D0 is not UTF-8")));
+  EXPECT_THAT(brokenUtf8("x\xE2\x82y"), testing::ElementsAre(testing::HasSubstr("character 2: E2 82 is")))
+      << "a cut sequence is one fault";
+  EXPECT_THAT(brokenUtf8("Привет, мир 😀\r\n"), testing::IsEmpty());
 }
 
 TEST(ContentMarkup, QuestionLinesDecodeAsTheGameDecodesThem) {

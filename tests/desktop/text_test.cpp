@@ -3,6 +3,7 @@
 
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/TextEditing.h"
+#include "platform/text/Utf8.h"
 #include "tests/desktop/desktop_fixture.h"
 
 using namespace ll;
@@ -71,7 +72,7 @@ TEST(TextEditing, CaretStaysOnABoundaryWhenTheGameCutsTheText) {
   TextEditing e;
   std::string t;
   e.insert(t, "Привет", 0);  // caret after 12 bytes
-  t = utf8Prefix(t, 4);      // the game cuts the field to 8 bytes
+  t = std::string(utf8::prefix(t, 4));  // the game cuts the field to 8 bytes
   e.clamp(t);
   EXPECT_EQ(e.caret(), t.size());
   e.backspace(t);

@@ -8,6 +8,7 @@
 #include "_Script/TalkLine.h"
 #include "game_fixture.h"
 #include "platform/scene/Game.h"
+#include "platform/text/Utf8.h"
 
 namespace ll::test {
 namespace {
@@ -316,9 +317,9 @@ TEST_F(Conversation, RussianPlaysInRussian) {
   EXPECT_EQ(g.object("Canvas/TalkBalloon/Text")->text()->size, 25);
   EXPECT_EQ(g.object("Canvas/TalkBalloon/Text")->text()->font, Font::Second);
   g.tap("Canvas/TalkButton");
-  EXPECT_EQ(utf8Length(balloon()), 1) << "Russian is typed one character at a time";
+  EXPECT_EQ(utf8::length(balloon()), 1u) << "Russian is typed one character at a time";
   g.frames(1);
-  EXPECT_EQ(utf8Length(balloon()), 2);
+  EXPECT_EQ(utf8::length(balloon()), 2u);
   g.advance(12);
   EXPECT_TRUE(linesOfLevel(0, true).count(balloon())) << balloon();
   g.back();

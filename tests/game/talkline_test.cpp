@@ -68,5 +68,15 @@ TEST(TalkLine, RussianQuestionsHaveFiveFields) {
   EXPECT_FALSE(isRussianQuestion("Просто строка."));
 }
 
+// A line is typed one character at a time: a broken byte is typed as one
+// replacement character and takes no neighbour with it.
+TEST(TalkLine, BrokenBytesAreTypedAsOneReplacementCharacterEach) {
+  const std::string r = "\xEF\xBF\xBD";
+  EXPECT_EQ(characters("дa"), (std::vector<std::string>{"д", "a"}));
+  EXPECT_EQ(characters("д\xD0z"), (std::vector<std::string>{"д", r, "z"}));
+  EXPECT_EQ(characters("caf\xE9 au"), (std::vector<std::string>{"c", "a", "f", r, " ", "a", "u"}));
+  EXPECT_EQ(characters("\xE2\x82"), (std::vector<std::string>{r}));
+}
+
 }  // namespace
 }  // namespace ll::talkline
