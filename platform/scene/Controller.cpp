@@ -25,6 +25,11 @@ SequenceHandle Controller::startSequence(Task task) {
   return game().sequences().start(std::move(task), this);
 }
 
+GameObject* Controller::instantiate(std::string_view part, GameObject& parent, std::string name,
+                                    const std::map<std::string, OpArg, std::less<>>& args) {
+  return game().instantiate(part, parent, std::move(name), args);
+}
+
 void Controller::stopSequences() { game().sequences().stopOwner(this); }
 
 Language Controller::language() const { return game().language(); }

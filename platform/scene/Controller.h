@@ -70,6 +70,12 @@ class Controller {
   const Input& input() const;
 
   SequenceHandle startSequence(Task task);
+
+  // Builds a part (resources/scenes/<part>.json, one root object) under
+  // `parent`, named `name`, with "$key" in the part standing for args; null
+  // when it is bad (reported). See Game::instantiate.
+  GameObject* instantiate(std::string_view part, GameObject& parent, std::string name,
+                          const std::map<std::string, OpArg, std::less<>>& args = {});
   void stopSequences();
 
   // The player's language, and a resource path in it ("Talk/talk_room" ->
