@@ -11,7 +11,8 @@ namespace {
 class InputTest : public ::testing::Test {
  protected:
   InputTest() : g("DeskInput"), router(*g.game) {
-    for (const char* b : {"Canvas/Tap", "Canvas/Under", "Canvas/Over", "Canvas/Locked"})
+    for (const char* b : {"Canvas/Tap", "Canvas/Under", "Canvas/Over", "Canvas/Locked", "Canvas/List/Rows/RowA",
+                          "Canvas/List/Rows/RowC"})
       g.at(b).button()->handlers.push_back([this, b] { taps.push_back(b); });
     g.at("Canvas/Drag").draggable()->handler = [this](const DragEvent& e) { drags.push_back(e); };
     g.at("Canvas/Name").input()->onEndEdit.push_back([this](const std::string& t) { ended.push_back(t); });
@@ -42,6 +43,29 @@ TEST_F(InputTest, AClickTapsTheTopmostInteractableButton) {
   EXPECT_EQ(taps, (std::vector<std::string>{"Canvas/Tap", "Canvas/Under", "Canvas/Over"}));
   EXPECT_FLOAT_EQ(g.game->input().touchWorld.x, 300 / 40.0f);
   EXPECT_FLOAT_EQ(g.game->input().touchWorld.y, 600 / 40.0f);
+}
+
+TEST_F(InputTest, AListScrollsByDragAndWheelAndOnlyShowsWhatIsInItsBox) {
+  click({-260, 0});  // RowC lies below the box: nothing there to touch
+  EXPECT_TRUE(taps.empty());
+  click({-260, 200});
+  EXPECT_EQ(taps, (std::vector<std::string>{"Canvas/List/Rows/RowA"}));
+  taps.clear();
+  // A press on a row that moves up is a scroll, not a tap.
+  router.press({-260, 200}, 0);
+  router.move({-260, 230});
+  router.move({-260, 260});
+  router.release({-260, 260});
+  EXPECT_TRUE(taps.empty());
+  EXPECT_FLOAT_EQ(g.at("Canvas/List/Rows").localPosition().y, 60);
+  router.wheel({-260, 150}, -1);  // towards the player: further down the list
+  EXPECT_FLOAT_EQ(g.at("Canvas/List/Rows").localPosition().y, 140);
+  router.wheel({-260, 150}, -5);
+  EXPECT_FLOAT_EQ(g.at("Canvas/List/Rows").localPosition().y, 190) << "no further than the last row";
+  click({-260, 190 - 150 + 150});  // RowC, now in the box
+  EXPECT_EQ(taps, (std::vector<std::string>{"Canvas/List/Rows/RowC"}));
+  router.wheel({300, 600}, 3);  // away from any list: nothing moves
+  EXPECT_FLOAT_EQ(g.at("Canvas/List/Rows").localPosition().y, 190);
 }
 
 TEST_F(InputTest, PressingAndLeavingTheButtonIsNoTap) {
