@@ -150,6 +150,16 @@ void GameRules::read(const Resources& res) {
     }
     if (furnitureSheets.empty()) problems.push_back("Rules/furniture_sheets has no rows");
   }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/currencies");
+    Reader r{t, "Rules/currencies", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      CurrencyInfo c{r.text(i, "suffix"), r.text(i, "name"), r.integer(i, "limit"), r.integer(i, "ticked") != 0};
+      if (c.suffix.empty() || c.limit <= 0) problems.push_back("Rules/currencies row " + std::to_string(i + 1) + " is not a currency");
+      currencies.push_back(std::move(c));
+    }
+    if (currencies.size() != 6) problems.push_back("Rules/currencies must have the six currencies");
+  }
   // A table that is missing reads as empty: make sure the game never indexes one.
   if (loveLevels.empty()) loveLevels.push_back(LoveLevel{0, {}, 40, 1, 1, "char_12"});
 }
@@ -161,6 +171,12 @@ const LoveLevel& GameRules::loveLevel(int level) const {
 const AchievementInfo* GameRules::achievement(int id) const {
   for (const auto& a : achievements)
     if (a.id == id) return &a;
+  return nullptr;
+}
+
+const CurrencyInfo* GameRules::currency(std::string_view suffix) const {
+  for (const auto& c : currencies)
+    if (c.suffix == suffix) return &c;
   return nullptr;
 }
 

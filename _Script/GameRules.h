@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ll {
@@ -66,6 +67,13 @@ struct FirstRunMoment {
   int hours = 0;  // written as this long before the first start
 };
 
+struct CurrencyInfo {
+  std::string suffix;  // after the save code: "c", "h", "ht", ...
+  std::string name;    // "coldRain"
+  int limit = 0;       // the most a balance keeps
+  bool ticked = true;  // limited by the periodic ticks; else where it is added
+};
+
 struct FurnitureSheet {
   std::string list;     // the holder's picture list ("bed_spr")
   std::string picture;  // the sheet
@@ -82,6 +90,7 @@ class GameRules {
   std::vector<AchievementInfo> achievements;
   std::vector<FirstRunMoment> firstRun;
   std::vector<FurnitureSheet> furnitureSheets;
+  std::vector<CurrencyInfo> currencies;
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 
@@ -90,6 +99,7 @@ class GameRules {
   const LoveLevel& loveLevel(int level) const;
   const AchievementInfo* achievement(int id) const;
   const EndingInfo* ending(int index) const;
+  const CurrencyInfo* currency(std::string_view suffix) const;
   // The last row of the item's lines at this (offset) level, or nullopt when
   // no range holds it (the cursor keeps its last count).
   std::optional<int> itemLastRow(const std::string& item, int level) const;

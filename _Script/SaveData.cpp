@@ -1,5 +1,6 @@
 #include "_Script/SaveData.h"
 
+#include "_Script/GameRules.h"
 #include "platform/random/Random.h"
 #include "platform/store/SettingsStore.h"
 
@@ -22,6 +23,12 @@ std::string key(const SettingsStore& store, const char* suffix) { return store.g
 int get(const SettingsStore& store, const char* suffix) { return store.getInt(key(store, suffix), 0); }
 void set(SettingsStore& store, const char* suffix, int value) { store.setInt(key(store, suffix), value); }
 void add(SettingsStore& store, const char* suffix, int amount) { set(store, suffix, get(store, suffix) + amount); }
+bool limit(const GameRules& rules, SettingsStore& store, const char* suffix) {
+  const CurrencyInfo* c = rules.currency(suffix);
+  if (!c || get(store, suffix) <= c->limit) return false;
+  set(store, suffix, c->limit);
+  return true;
+}
 }  // namespace currency
 
 }  // namespace ll

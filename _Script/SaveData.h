@@ -4,6 +4,7 @@
 
 namespace ll {
 
+class GameRules;
 class SettingsStore;
 class Random;
 
@@ -25,6 +26,10 @@ std::string key(const SettingsStore& store, const char* suffix);
 int get(const SettingsStore& store, const char* suffix);
 void set(SettingsStore& store, const char* suffix, int value);
 void add(SettingsStore& store, const char* suffix, int amount);
+// Brings a balance above its limit (Rules/currencies) down to the limit;
+// true when it changed. The ticks call it; nothing limits at adding time but
+// the currencies the table marks so.
+bool limit(const GameRules& rules, SettingsStore& store, const char* suffix);
 }  // namespace currency
 
 }  // namespace ll
