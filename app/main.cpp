@@ -1,6 +1,7 @@
 // little-loft: the game in a window, or scripted play with no window.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include "platform/headless/Script.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/store/GameStore.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +51,7 @@ Window:
 Scripted play with no window (see docs/headless-scripts.md):
   --headless --script FILE [--clock 2026-03-07T18:05:09Z] [--tz +09:00]
              [--seed N] [--data-dir DIR] [--scene NAME] [--resources DIR]
+             [--window WxH]  (the size of the script's screenshots)
   --script -            read the script from standard input, a line at a time
 
   --help                show this help
@@ -94,6 +97,13 @@ std::optional<std::chrono::minutes> parseOffset(std::string_view s) {
   }
   if (h > 14 || m > 59 || (s.find(':') != std::string_view::npos && digits.size() != 4)) return std::nullopt;
   return std::chrono::minutes(sign * (h * 60 + m));
+}
+
+// "450x800", at least 90 x 160.
+bool parseSize(const std::string& text, int& w, int& h) {
+  char x = 0, extra = 0;
+  return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) == 3 && x == 'x' && w >= 90 && h >= 160 &&
+         w <= 16384 && h <= 16384;
 }
 
 int runHeadless(const Args& a) {
@@ -165,10 +175,35 @@ int runHeadless(const Args& a) {
       o.textLayout = layout.get();
     }
   }
+  // The script's `screenshot FILE` draws what is shown as the window would,
+  // at the --window size (the canvas's own size by default).
+  int shotW = 720, shotH = 1280;
+  if (a.window && !parseSize(*a.window, shotW, shotH))
+    return usageError("--window wants a size like 450x800 (at least 90x160)");
+  auto picture = [&](ll::HeadlessGame& g, const std::string& file) -> std::string {
+    if (!layout) return "no fonts to draw texts with";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, shotW, shotH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    std::string problem;
+    if (!sdl) {
+      problem = std::string("cannot draw: ") + SDL_GetError();
+    } else {
+      {
+        ll::SceneRenderer renderer(sdl, *layout);
+        renderer.setViewport(ll::Viewport::fit(shotW, shotH));
+        renderer.draw(g.game(), ll::EditView{}, 0);
+        SDL_RenderFlush(sdl);
+      }
+      if (IMG_SavePNG(surface, file.c_str()) != 0) problem = "cannot write " + file + ": " + IMG_GetError();
+      SDL_DestroyRenderer(sdl);
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return problem;
+  };
   int rc;
   try {
     ll::HeadlessGame game(o);
-    rc = ll::runScript(*in, game, std::cout, std::cerr);
+    rc = ll::runScript(*in, game, std::cout, std::cerr, picture);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "little-loft: %s\n", e.what());
     rc = 1;
@@ -243,10 +278,7 @@ int main(int argc, char** argv) {
   o.network = a.network || (net && std::strcmp(net, "1") == 0);
   if (a.window) {
     int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(a.window->c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 90 || h < 160 ||
-        w > 16384 || h > 16384)
-      return usageError("--window wants a size like 450x800 (at least 90x160)");
+    if (!parseSize(*a.window, w, h)) return usageError("--window wants a size like 450x800 (at least 90x160)");
     o.windowWidth = w;
     o.windowHeight = h;
   }

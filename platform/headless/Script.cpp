@@ -155,7 +155,8 @@ std::string unescaped(std::string_view s) {
 
 class Runner {
  public:
-  Runner(HeadlessGame& game, std::ostream& out, std::ostream& err) : game_(game), out_(out), err_(err) {}
+  Runner(HeadlessGame& game, std::ostream& out, std::ostream& err, ScreenshotFn picture)
+      : game_(game), out_(out), err_(err), picture_(std::move(picture)) {}
 
   int run(std::istream& script) {
     std::string line;
@@ -225,6 +226,12 @@ class Runner {
       noMore(w, cmd);
       ensureRunning(cmd);
       game_.drag(path, {float(x), float(y)});
+    } else if (cmd == "screenshot") {
+      const std::string file(w.rest());
+      if (file.empty()) throw LineError("screenshot needs a file name");
+      if (!picture_) throw LineError("this build cannot draw: screenshot works in the desktop executable");
+      ensureRunning(cmd);
+      if (std::string problem = picture_(game_, file); !problem.empty()) throw LineError(problem);
     } else if (cmd == "scroll") {
       const std::string path(w.next());
       double dy;
@@ -502,6 +509,7 @@ class Runner {
   HeadlessGame& game_;
   std::ostream& out_;
   std::ostream& err_;
+  ScreenshotFn picture_;
   int number_ = 0;
   int expected_ = 0, failed_ = 0;
 };
@@ -514,8 +522,8 @@ std::optional<Duration> parseDuration(std::string_view text) {
   return d;
 }
 
-int runScript(std::istream& script, HeadlessGame& game, std::ostream& out, std::ostream& err) {
-  return Runner(game, out, err).run(script);
+int runScript(std::istream& script, HeadlessGame& game, std::ostream& out, std::ostream& err, ScreenshotFn picture) {
+  return Runner(game, out, err, std::move(picture)).run(script);
 }
 
 }  // namespace ll

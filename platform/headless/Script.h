@@ -1,6 +1,7 @@
 #pragma once
 // Scripted headless play: one command a line (see docs/headless-scripts.md).
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -18,7 +19,13 @@ namespace ll {
 // Returns 0, or 1 when a command cannot be carried out (the run stops after
 // "line N: ..." on `err`) or when an expectation failed (each failure is
 // written as "line N: expected ...; found ..." and the run goes on).
-int runScript(std::istream& script, HeadlessGame& game, std::ostream& out, std::ostream& err);
+//
+// `screenshot FILE` draws what is shown to a picture through `picture`
+// (given by a build that can draw, such as the desktop executable): it
+// returns "" or why it could not; without it the command is an error.
+using ScreenshotFn = std::function<std::string(HeadlessGame& game, const std::string& file)>;
+int runScript(std::istream& script, HeadlessGame& game, std::ostream& out, std::ostream& err,
+              ScreenshotFn picture = {});
 
 // "90s", "5m", "2h", "7d", "1h30m", "1.5h"; nullopt if malformed or longer
 // than the clock can count.

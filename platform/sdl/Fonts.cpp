@@ -7,28 +7,28 @@
 
 namespace fs = std::filesystem;
 
-#ifndef LL_FONT_SANS
-#define LL_FONT_SANS "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#ifndef LL_FONT_BASIC
+#define LL_FONT_BASIC "/usr/share/fonts/truetype/lato/Lato-Regular.ttf"
 #endif
-#ifndef LL_FONT_SANS_BOLD
-#define LL_FONT_SANS_BOLD "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+#ifndef LL_FONT_BASIC_BOLD
+#define LL_FONT_BASIC_BOLD "/usr/share/fonts/truetype/lato/Lato-Bold.ttf"
 #endif
-#ifndef LL_FONT_SERIF
-#define LL_FONT_SERIF "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"
+#ifndef LL_FONT_SECOND
+#define LL_FONT_SECOND "/usr/share/fonts/truetype/paratype/PTS55F.ttf"
 #endif
-#ifndef LL_FONT_SERIF_BOLD
-#define LL_FONT_SERIF_BOLD "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+#ifndef LL_FONT_SECOND_BOLD
+#define LL_FONT_SECOND_BOLD "/usr/share/fonts/truetype/paratype/PTS75F.ttf"
 #endif
 
 namespace ll {
 
 FontFiles findFonts(const std::vector<fs::path>& resourceRoots) {
-  FontFiles f{LL_FONT_SANS, LL_FONT_SANS_BOLD, LL_FONT_SERIF, LL_FONT_SERIF_BOLD};
+  FontFiles f{LL_FONT_BASIC, LL_FONT_BASIC_BOLD, LL_FONT_SECOND, LL_FONT_SECOND_BOLD};
   for (const auto& root : resourceRoots) {
     fs::path dir = root.parent_path() / "fonts";
     std::error_code ec;
-    if (fs::is_regular_file(dir / f.sans.filename(), ec)) {
-      for (fs::path* p : {&f.sans, &f.sansBold, &f.serif, &f.serifBold})
+    if (fs::is_regular_file(dir / f.basic.filename(), ec)) {
+      for (fs::path* p : {&f.basic, &f.basicBold, &f.second, &f.secondBold})
         if (fs::is_regular_file(dir / p->filename(), ec)) *p = dir / p->filename();
       break;
     }
@@ -37,7 +37,7 @@ FontFiles findFonts(const std::vector<fs::path>& resourceRoots) {
 }
 
 FontSet::FontSet(const FontFiles& files) {
-  const fs::path* paths[4] = {&files.sans, &files.sansBold, &files.serif, &files.serifBold};
+  const fs::path* paths[4] = {&files.basic, &files.basicBold, &files.second, &files.secondBold};
   for (int i = 0; i < 4; ++i) {
     std::ifstream in(*paths[i], std::ios::binary);
     data_[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -1,7 +1,7 @@
 #pragma once
-// The game's two fonts (DejaVu Sans as "basic", DejaVu Serif as "second",
-// each with its bold face) through SDL2_ttf, and the text layout that both
-// the renderer and the game's line counts use.
+// The game's two fonts (Lato as "basic", PT Sans, drawn for Cyrillic, as
+// "second", each with its bold face) through SDL2_ttf, and the text layout
+// that both the renderer and the game's line counts use.
 //
 // Layout happens once, in reference pixels at the text's own size; the
 // renderer draws those same lines with a font at the display size, so what a
@@ -21,7 +21,7 @@
 namespace ll {
 
 struct FontFiles {
-  std::filesystem::path sans, sansBold, serif, serifBold;
+  std::filesystem::path basic, basicBold, second, secondBold;
 };
 
 // An installed game keeps its fonts in share/little-loft/fonts beside its

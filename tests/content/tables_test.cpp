@@ -186,7 +186,7 @@ std::string decodeRussian(std::string_view line, std::optional<char> marker, Sho
 // Where a text is shown, and how much it may hold.
 
 struct Box {
-  int size = 0;   // font size (English: DejaVu Sans, Russian: DejaVu Serif); 0: not laid out
+  int size = 0;   // font size (English: the basic font, Russian: the second); 0: not laid out
   int width = 0;  // text box width in reference pixels
   int lines = 0;  // lines that fit
   int chars = 0;  // character budget; 0: none
@@ -204,9 +204,10 @@ struct Boxes {
 
 // Where the guide gives a text box, its character counts are only a guide:
 // the wrapped width decides, so those boxes carry no character budget.
-// The talk balloon: 620 px wide, 3 English lines at 40, 4 Russian lines at
-// 25; a question keeps one line free for the answers.
-const Boxes kBalloon{{40, 620, 3, 0}, {25, 620, 4, 0}};
+// The talk balloon: 620 px wide, 3 lines at 40 (English, the basic font) and
+// at 36 (Russian, the second font); a question keeps one line free for the
+// answers.
+const Boxes kBalloon{{40, 620, 3, 0}, {36, 620, 3, 0}};
 // The answer buttons show 12 characters (English) and about 18 (Russian).
 constexpr int kLabelChars[] = {12, 18};
 // Letter windows (docs/content.md, "Other voices").
@@ -223,7 +224,7 @@ const Boxes kIngredients{{0, 0, 0, 30}, {0, 0, 0, 40}};
 const Boxes kAchievementName{{0, 0, 0, 24}, {0, 0, 0, 30}};
 const Boxes kAchievementInfo{{0, 0, 0, 45}, {0, 0, 0, 50}};
 // The caption under an ending story's page (docs/art-inventory.md, "Story table").
-const Boxes kEndingCaption{{32, 620, 3, 0}, {24, 620, 4, 0}};
+const Boxes kEndingCaption{{32, 620, 3, 0}, {30, 620, 3, 0}};
 
 // One text as the player sees it.
 struct Part {
@@ -441,13 +442,13 @@ class Faults {
 // ---------------------------------------------------------------------------
 // The real fonts.
 
-const fs::path kFonts = "/usr/share/fonts/truetype/dejavu";
+// The game's own: the basic font for English, the second for Russian.
+const fs::path kFontFiles[2] = {LL_FONT_BASIC, LL_FONT_SECOND};
+const char* const kFontNames[2] = {"the basic font", "the second font"};
 
 class Fonts {
  public:
-  Fonts() {
-    available_ = fs::exists(kFonts / "DejaVuSans.ttf") && fs::exists(kFonts / "DejaVuSerif.ttf") && TTF_Init() == 0;
-  }
+  Fonts() { available_ = fs::exists(kFontFiles[0]) && fs::exists(kFontFiles[1]) && TTF_Init() == 0; }
   ~Fonts() {
     for (auto& [key, font] : open_)
       if (font) TTF_CloseFont(font);
@@ -457,7 +458,7 @@ class Fonts {
   TTF_Font* get(bool ru, int size) {
     TTF_Font*& f = open_[{ru, size}];
     if (!f) {
-      f = TTF_OpenFont((kFonts / (ru ? "DejaVuSerif.ttf" : "DejaVuSans.ttf")).c_str(), size);
+      f = TTF_OpenFont(kFontFiles[ru].c_str(), size);
       if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);  // as the desktop renderer draws them
     }
     return f;
@@ -590,7 +591,7 @@ TEST_P(Table, EveryLineDecodesAndKeepsItsBudget) {
 // takes no more lines than its box holds.
 TEST_P(Table, EveryLineFitsItsBoxWithTheRealFonts) {
   Fonts fonts;
-  if (!fonts.available()) GTEST_SKIP() << "DejaVu fonts not found in " << kFonts << ": layout not checked";
+  if (!fonts.available()) GTEST_SKIP() << "the game's fonts are not installed: layout not checked";
   const CsvTable table = load();
   if (table.empty()) GTEST_SKIP() << path() << " has no rows (reported by HasTheColumnsAndRowsItsReadersUse)";
   Faults faults;
@@ -602,7 +603,7 @@ TEST_P(Table, EveryLineFitsItsBoxWithTheRealFonts) {
       TTF_Font* font = fonts.get(ru(), p.size);
       ASSERT_NE(font, nullptr) << TTF_GetError();
       if (const std::string missing = missingGlyphs(font, p.text); !missing.empty())
-        faults.add(c.where, "no glyph for \"" + missing + "\" in " + (ru() ? "DejaVu Serif" : "DejaVu Sans"));
+        faults.add(c.where, "no glyph for \"" + missing + "\" in " + kFontNames[ru()]);
       const int n = wrappedLines(font, p.text, p.width);
       if (n > p.lines)
         faults.add(c.where, p.role + " takes " + std::to_string(n) + " lines at size " + std::to_string(p.size) +

@@ -125,8 +125,8 @@ install)
   prefix=$work/prefix
   cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(tail -5 "$work/install.log")"
   for f in bin/little-loft share/applications/little-loft.desktop share/icons/hicolor/256x256/apps/little-loft.png \
-           share/icons/hicolor/64x64/apps/little-loft.png share/little-loft/fonts/DejaVuSans.ttf \
-           share/little-loft/fonts/DejaVuSerif-Bold.ttf; do
+           share/icons/hicolor/64x64/apps/little-loft.png share/little-loft/fonts/Lato-Regular.ttf share/little-loft/fonts/LICENCE-fonts-lato.txt \
+           share/little-loft/fonts/PTS75F.ttf share/little-loft/fonts/LICENCE-fonts-paratype.txt; do
     [ -s "$prefix/$f" ] || fail "not installed: $f"
   done
   grep -q '^Exec=little-loft' "$prefix/share/applications/little-loft.desktop" || fail "the menu entry does not start the game"

@@ -175,7 +175,8 @@ def ru_decode(cell):
 
 # ---------------------------------------------------------------- budget
 
-FONT_DIR = "/usr/share/fonts/truetype/dejavu"
+# The game's fonts (docs/art.md, "Type").
+FONT_DIR = "/usr/share/fonts/truetype"
 _fonts = {}
 
 
@@ -190,7 +191,7 @@ def _font(name, size):
     return _fonts[key]
 
 
-def wrapped_lines(text, size, width=620, fonts=("DejaVuSans.ttf",)):
+def wrapped_lines(text, size, width=620, fonts=("lato/Lato-Regular.ttf",)):
     """Lines the text takes when wrapped at spaces in the given width; the
     widest of the given fonts counts."""
     worst = 0
@@ -216,8 +217,8 @@ def wrapped_lines(text, size, width=620, fonts=("DejaVuSans.ttf",)):
     return worst
 
 
-EN_FONTS = ("DejaVuSans.ttf",)
-RU_FONTS = ("DejaVuSans.ttf", "DejaVuSerif.ttf")
+EN_FONTS = ("lato/Lato-Regular.ttf",)
+RU_FONTS = ("paratype/PTS55F.ttf",)
 
 
 def budget_problems(lang, kind, shown):
@@ -226,7 +227,7 @@ def budget_problems(lang, kind, shown):
     if lang == "en":
         size, fonts, max_lines, q_lines, label_max = 40, EN_FONTS, 3, 2, LABEL_LEN
     else:
-        size, fonts, max_lines, q_lines, label_max = 25, RU_FONTS, 4, 3, 18
+        size, fonts, max_lines, q_lines, label_max = 36, RU_FONTS, 3, 2, 18
     if kind == "line":
         n = wrapped_lines(shown, size, fonts=fonts)
         if n > max_lines:
