@@ -563,6 +563,21 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& im, const Xform&
     }
   }
   SDL_FRect dst = toOutput(x.pos, half);
+  // A picture that reaches an edge of the canvas reaches past it by a
+  // pixel or two (the canvas cuts it there): at a scale like 0.625 its
+  // rasterised edge is a partly transparent row, which would show a seam of
+  // what lies beneath. The other side keeps to whole pixels.
+  const SDL_Rect canvas = vp_.canvasRect();
+  auto meetEdges = [](float& lo, float& len, float edgeLo, float edgeHi) {
+    float hi = lo + len;
+    const bool low = std::fabs(lo - edgeLo) < 1.5f, high = std::fabs(hi - edgeHi) < 1.5f;
+    if (!low && !high) return;
+    lo = low ? edgeLo - 2 : std::round(lo);
+    hi = high ? edgeHi + 2 : std::round(hi);
+    len = hi - lo;
+  };
+  meetEdges(dst.x, dst.w, float(canvas.x), float(canvas.x + canvas.w));
+  meetEdges(dst.y, dst.h, float(canvas.y), float(canvas.y + canvas.h));
   if (dst.x > float(vp_.outW) || dst.y > float(vp_.outH) || dst.x + dst.w < 0 || dst.y + dst.h < 0) return;
 
   const SDL_Color c{channel(im.color.r), channel(im.color.g), channel(im.color.b), channel(im.color.a)};

@@ -226,3 +226,31 @@ TEST_F(RendererTest, AFocusedFieldShowsItsCaretAndSelection) {
     for (int x = 40 + 360 - 210; x < 40 + 360 + 210; ++x) dark += at(x, y).r < 90 && at(x, y).g < 70;
   EXPECT_GT(dark, 20);
 }
+
+// At a scale like 0.625 a picture that reaches the canvas's edge still meets
+// it: no seam of what lies beneath shows along the bottom of a room.
+TEST(RendererEdges, APictureAtTheCanvasEdgeLeavesNoSeam) {
+  lltest::Fonts fonts;
+  for (auto [w, h] : {std::pair{450, 800}, {405, 720}, {577, 1026}}) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+      lltest::SceneGame game("DeskEdge", &fonts.layout);
+      SceneRenderer renderer(sdl, fonts.layout);
+      renderer.setViewport(Viewport::fit(w, h));
+      renderer.draw(*game.game, EditView{}, 0);
+      SDL_RenderFlush(sdl);
+      const SDL_Rect canvas = renderer.viewport().canvasRect();
+      const int bottom = canvas.y + canvas.h - 1;
+      for (int x : {canvas.x + 2, canvas.x + canvas.w / 2, canvas.x + canvas.w - 3}) {
+        Uint32 p = static_cast<const Uint32*>(surface->pixels)[bottom * (surface->pitch / 4) + x];
+        Uint8 r, g, b;
+        SDL_GetRGB(p, surface->format, &r, &g, &b);
+        EXPECT_EQ(r, 255) << w << "x" << h << " at x " << x;
+        EXPECT_EQ(g, 0) << w << "x" << h << " at x " << x;
+      }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+}

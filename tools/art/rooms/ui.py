@@ -246,73 +246,81 @@ def talk_button():
     return s
 
 
+# The talk pieces keep to the layout grid of docs/art.md ("Where things go"):
+# a balloon's body is 230 px tall with a 36 px tail below it, the level-up
+# ribbon 64 px, the answers 76 px, so that none of them covers another, the
+# character's face or the bars at the top and bottom.
+BALLOON_W, BALLOON_BODY, BALLOON_TAIL = 690, 230, 36
+
+
+def balloon_body(s, fill, top=6):
+    """A speech balloon's body with its tail at the bottom centre."""
+    W, y0, y1 = BALLOON_W, top, top + BALLOON_BODY
+    s.path("M40 %d H650 Q684 %d 684 %d V%d Q684 %d 650 %d H386 L345 %d L318 %d H40 Q6 %d 6 %d V%d Q6 %d 40 %d Z" % (
+        y0, y0, y0 + 34, y1 - 34, y1, y1, y1 + BALLOON_TAIL - 4, y1, y1, y1 - 34, y0 + 34, y0, y0),
+        fill=fill, sw=W_MAIN)
+
+
 def talk_balloon():
-    W, H = 690, 330
-    s = Svg(W, H)
-    body = "M40 8 H650 Q684 8 684 42 V252 Q684 284 650 284 H386 L345 322 L318 284 H40 Q6 284 6 252 V42 Q6 8 40 8 Z"
-    s.path(body, fill=PAPER, sw=W_MAIN)
+    s = Svg(BALLOON_W, BALLOON_BODY + BALLOON_TAIL + 6)
+    balloon_body(s, PAPER)
     s.path("M30 40 Q30 28 42 28", stroke=CREAM_SHADE, sw=4)
-    for x in (36, 654):
-        drop_shape(s, x, 266, 6, MIST, sw=2.5)
+    drop_shape(s, 36, 214, 6, MIST, sw=2.5)
     return s
 
 
 def close_button():
-    s = Svg(76, 80)
-    s.circle(38, 42, 32, fill=BLUSH_SHADE, stroke=None)
-    s.circle(38, 38, 32, fill=BLUSH, sw=W_MAIN)
-    s.path("M26 26 L50 50 M50 26 L26 50", stroke=PAPER, sw=7)
+    s = Svg(64, 68)
+    s.circle(32, 36, 27, fill=BLUSH_SHADE, stroke=None)
+    s.circle(32, 32, 27, fill=BLUSH, sw=W_MAIN)
+    s.path("M22 22 L42 42 M42 22 L22 42", stroke=PAPER, sw=6)
     return s
 
 
 def question_back():
-    s = Svg(690, 170)
-    s.rect(10, 16, 670, 148, rx=34, fill=LIGHT_WOOD_SHADE, stroke=None)
-    s.rect(6, 8, 670, 148, rx=34, fill=CREAM, sw=W_MAIN)
+    s = Svg(690, 96)
+    s.rect(10, 12, 670, 78, rx=36, fill=LIGHT_WOOD_SHADE, stroke=None)
+    s.rect(6, 6, 670, 78, rx=36, fill=CREAM, sw=W_MAIN)
     return s
 
 
 def answer_button(col, shade):
-    s = Svg(320, 104)
-    s.rect(6, 14, 308, 84, rx=42, fill=shade, stroke=None)
-    s.rect(6, 6, 308, 84, rx=42, fill=col, sw=W_MAIN)
-    s.rect(20, 16, 280, 64, rx=32, fill=PAPER, stroke=None)
+    s = Svg(300, 80)
+    s.rect(6, 12, 288, 62, rx=31, fill=shade, stroke=None)
+    s.rect(6, 6, 288, 62, rx=31, fill=col, sw=W_MAIN)
+    s.rect(18, 14, 264, 46, rx=23, fill=PAPER, stroke=None)
     return s
 
 
 def levelup():
-    W, H = 710, 210
+    W, H = 680, 64
     s = Svg(W, H)
     # ribbon tails
     for side in (-1, 1):
-        x = W / 2 + side * 300
-        s.path("M%s 96 L%s 96 L%s 126 L%s 156 L%s 156 Z" % (f(x), f(x + side * 50), f(x + side * 34), f(x + side * 50), f(x)),
+        x = W / 2 + side * 296
+        s.path("M%s 17 L%s 17 L%s 34 L%s 51 L%s 51 Z" % (f(x), f(x + side * 40), f(x + side * 28), f(x + side * 40), f(x)),
                fill=BLUSH_SHADE, sw=W_MAIN)
-    s.path("M40 66 Q355 44 670 66 L670 162 Q355 140 40 162 Z", fill=BLUSH, sw=W_MAIN)
-    s.path("M56 80 Q355 60 654 80", stroke=PAPER, sw=3)
-    s.path("M56 150 Q355 130 654 150", stroke=PAPER, sw=3)
-    # hearts above
-    heart(s, 355, 34, 24)
-    heart(s, 305, 44, 11, fill=GLOW, sw=3)
-    heart(s, 405, 44, 11, fill=GLOW, sw=3)
+    s.path("M52 7 Q340 0 628 7 L628 57 Q340 50 52 57 Z", fill=BLUSH, sw=W_MAIN)
+    s.path("M66 15 Q340 8 614 15", stroke=PAPER, sw=3)
+    s.path("M66 49 Q340 42 614 49", stroke=PAPER, sw=3)
+    # a heart at each end, clear of the words between
+    heart(s, 72, 32, 11, fill=GLOW, sw=3)
+    heart(s, 608, 32, 11, fill=GLOW, sw=3)
     return s
 
 
 def quit_balloon(sleepy):
-    W, H = 690, 290
-    s = Svg(W, H)
-    fill = PAPER if not sleepy else MIST
-    s.path("M40 52 H650 Q684 52 684 86 V218 Q684 250 650 250 H386 L345 284 L318 250 H40 Q6 250 6 218 V86 Q6 52 40 52 Z",
-           fill=fill, sw=W_MAIN)
+    s = Svg(BALLOON_W, BALLOON_BODY + BALLOON_TAIL + 6)
+    balloon_body(s, PAPER if not sleepy else MIST)
     if sleepy:
-        # moon and "z z" sit on the top edge, clear of the text lines inside
-        s.circle(630, 40, 28, fill=GLOW, sw=W_MAIN)
-        s.circle(620, 32, 6, fill=GLOW_SHADE, stroke=None)
-        s.circle(640, 50, 4, fill=GLOW_SHADE, stroke=None)
-        words(s, "z", 560, 56, 44, "sans-bold", DEEP)
-        words(s, "z", 524, 34, 32, "sans-bold", DEEP)
+        # moon and "z z" inside the top corner, clear of the text lines
+        s.circle(632, 44, 22, fill=GLOW, sw=W_MAIN)
+        s.circle(624, 38, 5, fill=GLOW_SHADE, stroke=None)
+        s.circle(640, 52, 3, fill=GLOW_SHADE, stroke=None)
+        words(s, "z", 584, 58, 32, "sans-bold", DEEP)
+        words(s, "z", 560, 40, 24, "sans-bold", DEEP)
     else:
-        drop_shape(s, 632, 58, 16, RAIN, sw=W_DETAIL)
+        drop_shape(s, 640, 40, 13, RAIN, sw=W_DETAIL)
     return s
 
 
@@ -321,11 +329,13 @@ def talk_item():
     s.circle(65, 71, 58, fill=LIGHT_WOOD_SHADE, stroke=None)
     s.circle(65, 65, 58, fill=CREAM, sw=W_MAIN)
     # a cup of cocoa with a heart of steam
-    s.path("M34 58 H88 V84 Q88 104 68 104 H54 Q34 104 34 84 Z", fill=BLUSH, sw=W_MAIN)
-    s.path("M88 66 Q104 66 104 80 Q104 94 88 92", stroke=INK, sw=W_MAIN)
-    s.ellipse(61, 58, 27, 6, fill=WOOD, sw=W_DETAIL)
-    heart(s, 61, 34, 11, fill=GLOW, sw=3)
-    words(s, "×2", 96, 124, 28, "sans-bold", DEEP)
+    s.path("M30 52 H80 V76 Q80 94 62 94 H48 Q30 94 30 76 Z", fill=BLUSH, sw=W_MAIN)
+    s.path("M80 60 Q95 60 95 72 Q95 85 80 83", stroke=INK, sw=W_MAIN)
+    s.ellipse(55, 52, 25, 6, fill=WOOD, sw=W_DETAIL)
+    heart(s, 55, 30, 10, fill=GLOW, sw=3)
+    # the "x2" sits on its own tag inside the badge
+    s.rect(62, 90, 44, 28, rx=14, fill=PAPER, sw=W_DETAIL)
+    words(s, "×2", 84, 112, 22, "sans-bold", DEEP)
     return s
 
 

@@ -1,0 +1,166 @@
+// The rooms' interface keeps to its grid (docs/art.md, "Where things go"): in
+// every state a player meets, in both views and both languages, no two
+// pieces that are shown together and can be read or touched overlap, none
+// covers the character's face, and every one lies on the canvas.
+#include <sstream>
+
+#include "game_fixture.h"
+#include "platform/scene/Game.h"
+
+namespace ll::test {
+namespace {
+
+struct Piece {
+  std::string path;
+  const GameObject* object;
+  Vec2 lo, hi;  // canvas pixels
+};
+
+bool isPiece(const GameObject& o) {
+  if (o.tag() == "keepclear") return true;
+  if (o.button() && o.button()->interactable) return true;
+  if (o.slider() || o.input() || o.draggable()) return true;
+  return o.text() && !o.text()->text().empty();
+}
+
+// What is shown and can be read or touched, without what an open panel covers.
+std::vector<Piece> shownPieces(const Game& game) {
+  std::vector<Piece> out;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (o.panel() && o.panel()->modal) out.clear();  // all beneath it is out of reach
+    const Vec2 c = o.pixelPosition(), h = o.halfExtent();
+    if (isPiece(o) && h.x > 0 && h.y > 0) out.push_back({o.path(), &o, c - h, c + h});
+    for (const auto& ch : o.children()) visit(*ch);
+  };
+  for (GameObject* r : game.roots()) visit(*r);
+  return out;
+}
+
+bool related(const GameObject* a, const GameObject* b) {
+  for (const GameObject* p = a; p; p = p->parent())
+    if (p == b) return true;
+  for (const GameObject* p = b; p; p = p->parent())
+    if (p == a) return true;
+  return false;
+}
+
+// Every fault of one state, in words.
+std::vector<std::string> layoutFaults(const Game& game) {
+  std::vector<std::string> faults;
+  const auto pieces = shownPieces(game);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& a = pieces[i];
+    if (a.lo.x < -360.5f || a.hi.x > 360.5f || a.lo.y < -640.5f || a.hi.y > 640.5f)
+      faults.push_back(a.path + " leaves the canvas");
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Piece& b = pieces[j];
+      if (related(a.object, b.object)) continue;
+      const float w = std::min(a.hi.x, b.hi.x) - std::max(a.lo.x, b.lo.x);
+      const float h = std::min(a.hi.y, b.hi.y) - std::max(a.lo.y, b.lo.y);
+      if (w > 0.5f && h > 0.5f) {
+        std::ostringstream s;
+        s << a.path << " overlaps " << b.path << " by " << w << " x " << h << " px";
+        faults.push_back(s.str());
+      }
+    }
+  }
+  return faults;
+}
+
+struct Setting {
+  const char* scene;
+  bool back;  // the back view
+  int language;
+};
+
+class Layout : public ::testing::TestWithParam<Setting> {
+ protected:
+  Layout() {
+    HeadlessOptions o = sceneOptions(GetParam().scene);
+    // Question lines only, so that every talk shows the answers too.
+    o.resourceRoots = {std::string(LL_TEST_RESOURCES) + "/talkfixture"};
+    for (const auto& r : Resources::defaultRoots()) o.resourceRoots.push_back(r);
+    g = std::make_unique<HeadlessGame>(o);
+    g->start();
+    restart([](SettingsStore&) {});
+  }
+  void restart(const std::function<void(SettingsStore&)>& edit) {
+    g->stop();
+    g->editStore([&](SettingsStore& s) {
+      s.setInt("langfordata", GetParam().language);
+      edit(s);
+    });
+    g->start();
+    if (GetParam().back) g->tap("ViewToggle");
+    g->advance(0.5);
+  }
+  void check(const char* state) {
+    for (const auto& f : layoutFaults(g->game())) ADD_FAILURE() << state << ": " << f;
+  }
+  std::unique_ptr<HeadlessGame> g;
+};
+
+TEST_P(Layout, NoTwoPiecesShownTogetherOverlap) {
+  check("the room");
+  // A plain line and the popup of the first talk.
+  restart([](SettingsStore& s) { s.setInt("talkending", 1); });
+  g->tap("Canvas/TalkButton");
+  g->advance(1.2);
+  check("a talk with the achievement popup");
+  // The question's answers, the level-up ribbon and a popup, all at once.
+  restart([](SettingsStore& s) {
+    s.setInt("counttalkst", 699);
+    s.setInt("talkst", 1);
+    s.setInt("lovepoint", 40);
+    s.setInt("booklv", 2);
+    s.setInt("desklv", 1);
+    s.setInt("talk", 5);
+  });
+  g->tap("Canvas/TalkButton");
+  g->advance(1.2);
+  ASSERT_TRUE(g->visible("Canvas/Answers"));
+  ASSERT_TRUE(g->visible("Canvas/LevelUp"));
+  ASSERT_TRUE(g->visible("Popup/Panel"));
+  check("a question with the level-up and the popup");
+  g->tap("Canvas/Answers/Answer1");
+  g->advance(0.3);
+  g->back();
+  ASSERT_TRUE(g->visible("Canvas/QuitBalloon"));
+  check("the quit dialogue over the level-up");
+  restart([](SettingsStore& s) { s.setInt("sleepTxt", 1); });
+  g->back();
+  check("the quit dialogue while he sleeps");
+  g->closeGameFor(8 * 24h);
+  if (GetParam().back) g->tap("ViewToggle");
+  ASSERT_TRUE(g->visible("Canvas/LongAbsence"));
+  check("the long-absence notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
+                         ::testing::Values(Setting{"Main", false, 0}, Setting{"Main", true, 0}, Setting{"Main", false, 1},
+                                           Setting{"Main", true, 1}, Setting{"Main2", false, 0},
+                                           Setting{"Main2", true, 0}, Setting{"Main2", false, 1},
+                                           Setting{"Main2", true, 1}),
+                         [](const ::testing::TestParamInfo<Setting>& i) {
+                           return std::string(i.param.scene) + (i.param.back ? "Back" : "Front") +
+                                  (i.param.language ? "Russian" : "English");
+                         });
+
+// The check itself finds a piece put onto another.
+TEST(LayoutCheck, FindsAPieceMovedOntoAnother) {
+  HeadlessGame g(sceneOptions("Main"));
+  g.start();
+  g.advance(0.5);
+  ASSERT_TRUE(layoutFaults(g.game()).empty());
+  GameObject& item = g.require("Canvas/TalkItem");
+  item.setPixelPosition(g.require("Canvas/TalkButton").pixelPosition() + Vec2{40, 20});
+  EXPECT_THAT(layoutFaults(g.game()),
+              ::testing::Contains(::testing::HasSubstr("Canvas/TalkButton overlaps Canvas/TalkItem")));
+  item.setPixelPosition({0, 0});
+  EXPECT_THAT(layoutFaults(g.game()), ::testing::Contains(::testing::HasSubstr("Room/Character/Face")))
+      << "nothing may sit on his face";
+}
+
+}  // namespace
+}  // namespace ll::test
