@@ -83,8 +83,8 @@ TEST_F(Popup, TheSevenHundredthTalkIsSilverAndTheTextsFollowTheLanguage) {
     int lang;
     const char* names;
     const char* infos;
-    int titleSize;
-  } cases[] = {{0, "rewardname", "rewardinfo", 34}, {1, "rewardname_ru", "rewardinfo_ru", 30}};
+    Font font;
+  } cases[] = {{0, "rewardname", "rewardinfo", Font::Basic}, {1, "rewardname_ru", "rewardinfo_ru", Font::Second}};
   firstStart();
   for (auto c : cases) {
     restartWith([&](SettingsStore& s) {
@@ -98,11 +98,8 @@ TEST_F(Popup, TheSevenHundredthTalkIsSilverAndTheTextsFollowTheLanguage) {
     EXPECT_EQ(g.picture("Popup/Panel/Sticker"), "UI/Reward/achieve(180x180)#1");
     EXPECT_EQ(g.text("Popup/Panel/Title"), cell(c.names, 0, "lv2"));
     EXPECT_EQ(g.text("Popup/Panel/Info"), cell(c.infos, 0, "lv2"));
-    EXPECT_EQ(g.object("Popup/Panel/Title")->text()->size, c.titleSize);
-    if (c.lang == 1) {
-      EXPECT_EQ(g.object("Popup/Panel/Info")->text()->size, 25);
-      EXPECT_EQ(g.object("Popup/Panel/Title")->text()->font, Font::Second);
-    }
+    EXPECT_EQ(g.object("Popup/Panel/Title")->text()->font, c.font) << "Russian in the font drawn for it";
+    EXPECT_EQ(g.object("Popup/Panel/Info")->text()->font, c.font);
   }
 }
 

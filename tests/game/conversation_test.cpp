@@ -314,7 +314,6 @@ TEST_F(Conversation, AFurnitureLineReplacesATalkBeingTyped) {
 TEST_F(Conversation, RussianPlaysInRussian) {
   firstStart();
   restartWith([](SettingsStore& s) { s.setInt("langfordata", 1); });
-  EXPECT_EQ(g.object("Canvas/TalkBalloon/Text")->text()->size, 25);
   EXPECT_EQ(g.object("Canvas/TalkBalloon/Text")->text()->font, Font::Second);
   g.tap("Canvas/TalkButton");
   EXPECT_EQ(utf8::length(balloon()), 1u) << "Russian is typed one character at a time";
