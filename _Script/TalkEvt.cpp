@@ -396,9 +396,11 @@ void TalkEvt::update() {
 }
 
 std::string TalkEvt::quitText(const std::string& name) const {
+  // The hint names the back key as the platform has it.
+  const char* hint = device().backControl() == BackControl::Key ? "key" : "button";
   for (int i = 0; i < quit_.size(); ++i)
     if (quit_.text(i, "name") == name) {
-      const std::string second = quit_.text(i, "line2");
+      const std::string second = quit_.text(i, hint);
       return quit_.text(i, "line1") + (second.empty() ? "" : "\n" + second);
     }
   return "";

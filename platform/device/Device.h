@@ -7,9 +7,14 @@
 
 namespace ll {
 
+// How the player gives the back key, so that the game names it in the
+// platform's own words: a phone's back button, a desktop's Esc key.
+enum class BackControl { Button, Key };
+
 class Device {
  public:
   virtual ~Device() = default;
+  virtual BackControl backControl() const { return BackControl::Button; }
   virtual void quit() = 0;
   // Opens a web page in the browser; false if it could not be started.
   virtual bool openUrl(const std::string& url) = 0;
@@ -40,7 +45,9 @@ class HeadlessDevice final : public Device {
   void setTargetFrameRate(int fps) override { targetFrameRate = fps; }
   void setVSync(bool on) override { vsync = on; }
   void showNotice(const std::string& text) override { notices.push_back(text); }
+  BackControl backControl() const override { return back; }
 
+  BackControl back = BackControl::Button;  // a phone's, unless a test says otherwise
   bool quitRequested = false;
   bool network = false;
   bool screenKeptOn = false;

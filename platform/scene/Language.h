@@ -13,6 +13,15 @@ enum class Language { English = 0, Russian = 1 };
 // The store key that holds the player's choice (0 English, 1 Russian).
 inline constexpr std::string_view kLanguageKey = "langfordata";
 
+// The language a locale value names ("ru_RU.UTF-8" is Russian), English for
+// any other or none.
+inline Language languageOfLocale(std::string_view locale) {
+  return locale.size() >= 2 && locale.substr(0, 2) == "ru" && (locale.size() == 2 || locale[2] == '_' ||
+                                                             locale[2] == '.' || locale[2] == '@')
+             ? Language::Russian
+             : Language::English;
+}
+
 // "Talk/talk_room" -> "Talk/talk_room_ru" in Russian.
 inline std::string localizedPath(std::string_view path, Language l) {
   return std::string(path) + (l == Language::Russian ? "_ru" : "");

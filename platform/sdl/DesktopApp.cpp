@@ -129,6 +129,8 @@ int DesktopApp::open(const DesktopOptions& options) {
   audio_ = openDesktopAudio();
   DesktopStore opened = openDesktopStore(options.dataDir);
   store_ = std::move(opened.store);
+  // Before the player ever chose a language, the game speaks the system's.
+  if (store_->getInt(kLanguageKey, -1) == -1) store_->setInt(kLanguageKey, int(systemLanguage()));
   device_ = std::make_unique<DesktopDevice>(opened.dataDir, desktopCacheDir(), options.network);
   for (const auto& n : opened.notices) device_->showNotice(n);
   random_ = std::make_unique<Random>();
@@ -152,6 +154,14 @@ int DesktopApp::open(const DesktopOptions& options) {
   }
   game_->clearErrors();
   return 0;
+}
+
+Language systemLanguage() {
+  // The variables in the order the C library reads them for messages; an
+  // empty one does not count.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return languageOfLocale(v);
+  return Language::English;
 }
 
 void DesktopApp::updateViewport() {

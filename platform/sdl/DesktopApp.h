@@ -50,6 +50,10 @@ struct DesktopStore {
 };
 DesktopStore openDesktopStore(const std::optional<std::filesystem::path>& dataDir);
 
+// The language of the system's locale (LC_ALL, LC_MESSAGES, LANG): the
+// first start's language before the player chooses one in the options.
+Language systemLanguage();
+
 class DesktopApp {
  public:
   DesktopApp() = default;

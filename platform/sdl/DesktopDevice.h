@@ -37,6 +37,7 @@ class DesktopDevice final : public Device {
   void setTargetFrameRate(int fps) override;
   void setVSync(bool on) override;
   void showNotice(const std::string& text) override { notices_.push_back(text); }
+  BackControl backControl() const override { return BackControl::Key; }  // Esc (or Backspace)
 
   bool quitRequested() const { return quitRequested_; }
   int targetFrameRate() const { return fps_; }

@@ -101,9 +101,19 @@ TEST(Rules, TheQuitDialogueAndTheFarewellsSpeakBothLanguages) {
   for (const char* suffix : {"", "_ru"}) {
     const CsvTable quit = CSVReader::Read(res(), std::string("Talk/quit") + suffix);
     std::set<std::string> names;
+    const std::regex latin("[A-Za-z]");
     for (int r = 0; r < quit.size(); ++r) {
-      names.insert(quit.text(r, "name"));
+      const std::string name = quit.text(r, "name");
+      names.insert(name);
       EXPECT_FALSE(quit.text(r, "line1").empty()) << suffix << " row " << r;
+      // The hint under the question names the back key for a phone and for a keyboard.
+      if (name.rfind("ask", 0) == 0) {
+        for (const char* hint : {"button", "key"}) EXPECT_FALSE(quit.text(r, hint).empty()) << name << " " << hint;
+      }
+      if (*suffix) {
+        for (const char* column : {"line1", "button"})
+          EXPECT_FALSE(std::regex_search(quit.text(r, column), latin)) << "Latin in Russian: " << quit.text(r, column);
+      }
     }
     EXPECT_EQ(names, (std::set<std::string>{"ask", "ask_sleeping", "um", "um_sleeping", "goodnight"})) << suffix;
     const CsvTable bye = CSVReader::Read(res(), std::string("Talk/farewell") + suffix);

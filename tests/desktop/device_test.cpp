@@ -1,4 +1,5 @@
-// Web pages open without a shell; only http and https.
+// The desktop device: web pages open without a shell, only http and https;
+// the back key and the language are named as the desktop has them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/DesktopDevice.h"
 
 using namespace ll;
@@ -79,4 +81,31 @@ TEST(DesktopDevice, FrameRateAndVsyncAreKeptForTheLoop) {
   d.showNotice("The save was damaged");
   EXPECT_EQ(d.takeNotices(), std::vector<std::string>{"The save was damaged"});
   EXPECT_TRUE(d.takeNotices().empty());
+}
+
+TEST(SystemLanguage, TheLocaleOfMessagesChoosesTheFirstStartsLanguage) {
+  struct Case {
+    const char *all, *messages, *lang;
+    ll::Language expected;
+  } cases[] = {
+      {nullptr, nullptr, "ru_RU.UTF-8", ll::Language::Russian},
+      {nullptr, nullptr, "ru", ll::Language::Russian},
+      {nullptr, nullptr, "en_GB.UTF-8", ll::Language::English},
+      {nullptr, nullptr, "rue_UA", ll::Language::English},  // Rusyn is another language
+      {nullptr, "ru_UA.UTF-8", "en_US.UTF-8", ll::Language::Russian},
+      {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", ll::Language::English},
+      {"", "", "ru_RU@euro", ll::Language::Russian},  // empty ones do not count
+      {nullptr, nullptr, nullptr, ll::Language::English},
+  };
+  for (const auto& c : cases) {
+    for (auto [name, value] : {std::pair{"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}}) {
+      if (value) setenv(name, value, 1);
+      else unsetenv(name);
+    }
+    EXPECT_EQ(ll::systemLanguage(), c.expected) << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-")
+                                                << " " << (c.lang ? c.lang : "-");
+  }
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  setenv("LANG", "C.UTF-8", 1);
 }

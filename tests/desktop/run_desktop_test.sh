@@ -74,7 +74,22 @@ quit-saves)
   dump_store
   grep -A2 '"logofirst"' "$work/dump.json" | grep -q '"value": 99' \
     || fail "the store has no logofirst = 99: $(cat "$work/dump.json")"
-  echo "saved on closing and exited 0"
+  grep -A2 '"langfordata"' "$work/dump.json" | grep -q '"value": 0' \
+    || fail "an English system gives an English first start: $(cat "$work/dump.json")"
+  # A first start on a Russian system speaks Russian, and a language once
+  # stored is kept whatever the system says later.
+  data=$work/save-ru
+  LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 with_display "$exe" "${scene_args[@]}" --window 360x640 --data-dir "$data" \
+    --quit-after 1 2>"$work/err" || fail "the Russian first start exited with $?: $(cat "$work/err")"
+  dump_store
+  grep -A2 '"langfordata"' "$work/dump.json" | grep -q '"value": 1' \
+    || fail "a Russian system gives a Russian first start: $(cat "$work/dump.json")"
+  LC_ALL=C.UTF-8 with_display "$exe" "${scene_args[@]}" --window 360x640 --data-dir "$data" --quit-after 1 \
+    2>"$work/err" || fail "the second start exited with $?: $(cat "$work/err")"
+  dump_store
+  grep -A2 '"langfordata"' "$work/dump.json" | grep -q '"value": 1' \
+    || fail "the stored language must stay: $(cat "$work/dump.json")"
+  echo "saved on closing and exited 0; the first start speaks the system's language"
   ;;
 headless)
   cat >"$work/ok.txt" <<'SCRIPT'

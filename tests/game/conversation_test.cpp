@@ -235,6 +235,28 @@ TEST_F(Conversation, QuitDialogueOnTheBackKey) {
   }
 }
 
+TEST_F(Conversation, TheQuitHintNamesTheBackKeyAsThePlatformHasIt) {
+  struct Case {
+    BackControl control;
+    int language;
+    const char* opened;
+  } cases[] = {
+      {BackControl::Button, 0, "Are you going?\n(Touch back button twice.)"},
+      {BackControl::Key, 0, "Are you going?\n(Press Esc twice.)"},
+      {BackControl::Button, 1, "Ты идёшь?\n(Нажмите кнопку «назад» дважды)"},
+      {BackControl::Key, 1, "Ты идёшь?\n(Нажмите Esc дважды)"},
+  };
+  firstStart();
+  for (auto c : cases) {
+    restartWith([&](SettingsStore& s) { s.setInt("langfordata", c.language); });
+    g.device().back = c.control;
+    g.back();
+    EXPECT_EQ(g.text("Canvas/QuitBalloon/Text"), c.opened);
+    g.frames(150);
+    EXPECT_EQ(g.text("Canvas/QuitBalloon/Text"), c.language ? "..эм" : "..um") << "in the player's language";
+  }
+}
+
 TEST_F(Conversation, TheSecondBackPressSaysGoodbyeSavesAndQuits) {
   struct Case {
     int level;
