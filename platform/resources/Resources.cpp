@@ -21,6 +21,22 @@ std::optional<std::string> readFile(const fs::path& p) {
   return ss.str();
 }
 
+// The start of a file up to the end of its root <svg ...> tag (SVG), or its
+// first 24 bytes (PNG).
+std::optional<std::string> readHead(const fs::path& p, bool svg) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string head;
+  char buf[2048];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    head.append(buf, size_t(in.gcount()));
+    if (!svg && head.size() >= 24) break;
+    if (auto start = head.find("<svg"); svg && start != std::string::npos && head.find('>', start) != std::string::npos)
+      break;
+  }
+  return head;
+}
+
 // A length attribute of the root <svg> element: "720", "720px".
 std::optional<float> svgLength(const std::string& head, const char* attr) {
   std::string key = std::string(" ") + attr + "=\"";
@@ -199,7 +215,9 @@ std::shared_ptr<const Picture> Resources::loadPicture(std::string_view path, con
   pic->path = std::string(path);
   pic->file = file;
   pic->svg = file.extension() == ".svg";
-  if (auto data = readFile(file)) {
+  // Only the head, for the size: the pictures of a scene are read whole when
+  // first drawn, so loading a scene stays quick.
+  if (auto data = readHead(file, pic->svg)) {
     if (pic->svg) svgSize(*data, pic->width, pic->height);
     else pngSize(*data, pic->width, pic->height);
   }

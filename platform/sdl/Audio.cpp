@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,26 +51,37 @@ struct MixVoice {
 
 namespace {
 // The sound libraries under SDL print their own complaints about a missing
-// device; the player gets our one line instead.
+// device; the player gets our one line instead. The device opens beside the
+// game's first frames, so what the game itself prints meanwhile (its lines
+// all begin with "little-loft:") is passed on afterwards.
 class QuietStderr {
  public:
   QuietStderr() {
     std::fflush(stderr);
     saved_ = dup(2);
-    int null = ::open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, 2);
-    if (null >= 0) ::close(null);
+    held_ = std::tmpfile();
+    if (saved_ >= 0 && held_) dup2(fileno(held_), 2);
   }
   ~QuietStderr() {
     std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, 2);
-      ::close(saved_);
+    if (saved_ < 0) return;
+    dup2(saved_, 2);
+    ::close(saved_);
+    if (!held_) return;
+    std::rewind(held_);
+    char line[1024];
+    bool ours = false, lineStart = true;
+    while (std::fgets(line, sizeof line, held_)) {
+      if (lineStart) ours = std::strncmp(line, "little-loft:", 12) == 0;
+      if (ours) std::fputs(line, stderr);
+      lineStart = std::strchr(line, '\n') != nullptr;
     }
+    std::fclose(held_);
   }
 
  private:
   int saved_ = -1;
+  std::FILE* held_ = nullptr;
 };
 }  // namespace
 
@@ -214,6 +225,99 @@ void MixerAudio::update(const AudioSource& s) {
     Mix_ExpireChannel(ch, std::max(1, int(left * 1000)));
     v->loop = false;
   }
+}
+
+struct LateAudio::Voice {
+  std::shared_ptr<void> inner;  // on the silent clock, or on the device
+  bool onDevice = false;
+  // What it takes to start it again on the device.
+  std::string object;
+  std::shared_ptr<const AudioClip> clip;
+  AudioChannel channel = AudioChannel::Effects;
+  bool loop = false;
+  float volume = 1, startAt = 0;
+  double startedAt = 0;
+};
+
+LateAudio::LateAudio(Opener open) : opening_(std::async(std::launch::async, std::move(open))) {}
+
+LateAudio::~LateAudio() {
+  if (opening_.valid()) opening_.wait();
+}
+
+std::shared_ptr<void> LateAudio::play(const AudioSource& s, const std::string& objectPath) {
+  auto v = std::make_shared<Voice>();
+  v->object = objectPath;
+  v->clip = s.clip;
+  v->channel = s.channel;
+  v->loop = s.loop;
+  v->volume = s.volume;
+  v->startAt = s.startTime();
+  v->startedAt = now_;
+  if (device_) {
+    v->onDevice = true;
+    v->inner = device_->play(s, objectPath);
+    if (!v->inner) return nullptr;
+    return v;
+  }
+  v->inner = silent_.play(s, objectPath);
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](auto& w) { return w.expired(); }), voices_.end());
+  voices_.push_back(v);
+  return v;
+}
+
+void LateAudio::stop(const std::shared_ptr<void>& voice) {
+  if (!voice) return;
+  auto* v = static_cast<Voice*>(voice.get());
+  (v->onDevice ? *device_ : static_cast<AudioSystem&>(silent_)).stop(v->inner);
+}
+
+bool LateAudio::isPlaying(const std::shared_ptr<void>& voice) const {
+  if (!voice) return false;
+  auto* v = static_cast<const Voice*>(voice.get());
+  return v->onDevice ? device_->isPlaying(v->inner) : silent_.isPlaying(v->inner);
+}
+
+void LateAudio::update(const AudioSource& s) {
+  if (!s.voice) return;
+  auto* v = static_cast<Voice*>(s.voice.get());
+  v->volume = s.volume;
+  v->loop = s.loop;
+  AudioSource inner = s;
+  inner.voice = v->inner;
+  (v->onDevice ? *device_ : static_cast<AudioSystem&>(silent_)).update(inner);
+}
+
+void LateAudio::frame(double seconds) {
+  now_ = seconds;
+  if (device_) return device_->frame(seconds);
+  silent_.frame(seconds);
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    takeUp(opening_.get());
+}
+
+void LateAudio::takeUp(std::unique_ptr<AudioSystem> device) {
+  if (!device) return;
+  device_ = std::move(device);
+  device_->frame(now_);
+  for (auto& w : voices_) {
+    auto v = w.lock();
+    if (!v) continue;
+    const bool playing = silent_.isPlaying(v->inner);
+    v->onDevice = true;
+    v->inner = nullptr;
+    if (!playing) continue;  // ended or stopped in silence
+    AudioSource s;
+    s.clip = v->clip;
+    s.channel = v->channel;
+    s.loop = v->loop;
+    s.volume = v->volume;
+    double at = double(v->startAt) + (now_ - v->startedAt);
+    if (v->loop && v->clip && v->clip->seconds > 0) at = std::fmod(at, v->clip->seconds);
+    s.setTime(float(at));
+    v->inner = device_->play(s, v->object);
+  }
+  voices_.clear();
 }
 
 }  // namespace ll

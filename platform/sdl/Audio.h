@@ -7,6 +7,8 @@
 // With no audio device the game plays on in silence.
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,5 +45,37 @@ class MixerAudio final : public AudioSystem {
 
 // No device: voices "play" for their clip's length on the frame clock, so
 // the game's checks of what is playing behave as with sound.
+
+// The sound device opened on a thread of its own, so that the first frame
+// does not wait for it (opening takes about 100 ms, longer when a sound
+// server has to be found). Until it is open, voices play in silence on the
+// frame clock; at the first frame after it opened, what is still playing
+// carries on on the device from where it has got to, at its volume.
+class LateAudio final : public AudioSystem {
+ public:
+  using Opener = std::function<std::unique_ptr<AudioSystem>()>;
+  // Starts `open` on its own thread (openDesktopAudio by default).
+  explicit LateAudio(Opener open = openDesktopAudio);
+  ~LateAudio() override;  // waits for the opening to finish
+
+  std::shared_ptr<void> play(const AudioSource& source, const std::string& objectPath) override;
+  void stop(const std::shared_ptr<void>& voice) override;
+  bool isPlaying(const std::shared_ptr<void>& voice) const override;
+  void update(const AudioSource& source) override;
+  void frame(double seconds) override;
+
+  // The device, once it has been taken up; null before.
+  AudioSystem* device() const { return device_.get(); }
+  struct Voice;
+
+ private:
+  void takeUp(std::unique_ptr<AudioSystem> device);
+
+  std::future<std::unique_ptr<AudioSystem>> opening_;
+  SilentAudio silent_;
+  std::unique_ptr<AudioSystem> device_;
+  std::vector<std::weak_ptr<Voice>> voices_;  // those still held, until the device is taken up
+  double now_ = 0;
+};
 
 }  // namespace ll

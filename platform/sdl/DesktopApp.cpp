@@ -74,6 +74,9 @@ int DesktopApp::open(const DesktopOptions& options) {
     return 1;
   }
   sdlStarted_ = true;
+  // Beside the window and the first frame: the game plays on silent voices
+  // until the device is open.
+  audio_ = std::make_unique<LateAudio>();
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "little-loft: cannot start the text renderer: %s\n", TTF_GetError());
     return 1;
@@ -126,7 +129,6 @@ int DesktopApp::open(const DesktopOptions& options) {
   scene_ = std::make_unique<SceneRenderer>(renderer_, *layout_);
   updateViewport();
 
-  audio_ = openDesktopAudio();
   DesktopStore opened = openDesktopStore(options.dataDir);
   store_ = std::move(opened.store);
   device_ = std::make_unique<DesktopDevice>(opened.dataDir, desktopCacheDir(), options.network);

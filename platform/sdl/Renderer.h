@@ -14,14 +14,9 @@
 
 #include "platform/scene/Game.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace ll {
-
-// A renderer for the game's window. A GPU when there is one; without one
-// (the GL driver rasterises in software) SDL's own software renderer, which
-// copies the game's pictures at a fraction of the CPU time. SDL_RENDER_DRIVER
-// still picks one by name.
-SDL_Renderer* createDesktopRenderer(SDL_Window* window);
 
 // Where the canvas sits in the output (pixels of the renderer's output).
 struct Viewport {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "platform/resources/Resources.h"
@@ -165,4 +166,85 @@ TEST(DesktopAudio, NoDeviceMeansSilenceAndOneWarning) {
   EXPECT_TRUE(audio->isPlaying(s.voice));
   audio->frame(1.5);
   EXPECT_FALSE(audio->isPlaying(s.voice));
+}
+
+TEST(LateAudio, WhatPlaysBeforeTheDeviceOpensCarriesOnOnItFromWhereItHasGot) {
+  std::promise<void> gate;
+  std::shared_future<void> open = gate.get_future().share();
+  RecordingAudio* device = nullptr;
+  LateAudio audio([&]() -> std::unique_ptr<AudioSystem> {
+    open.wait();
+    auto d = std::make_unique<RecordingAudio>();
+    device = d.get();
+    return d;
+  });
+  auto clip = [](double seconds) {
+    auto c = std::make_shared<AudioClip>();
+    c->path = "Sound/x" + std::to_string(seconds);
+    c->seconds = seconds;
+    return c;
+  };
+  struct Case {
+    const char* object;
+    double length;
+    AudioChannel channel;
+    bool loop;
+    float startAt;
+    bool stop;
+    float volume;
+    double expectAt;  // where it goes on on the device; < 0: not at all
+  };
+  const Case cases[] = {
+      {"Music", 10, AudioChannel::Music, true, 0, false, 0.5f, 7.5},
+      {"Rain", 10, AudioChannel::Ambience, true, 5, false, 1, 2.5},  // turned round past its end
+      {"Blip", 1, AudioChannel::Effects, false, 0, false, 1, -1},    // over in silence
+      {"Long", 20, AudioChannel::Effects, false, 2, false, 1, 9.5},
+      {"Stopped", 20, AudioChannel::Effects, false, 0, true, 1, -1},
+  };
+  std::vector<AudioSource> sources(std::size(cases));
+  audio.frame(0);
+  for (size_t i = 0; i < sources.size(); ++i) {
+    AudioSource& s = sources[i];
+    s.clip = clip(cases[i].length);
+    s.channel = cases[i].channel;
+    s.loop = cases[i].loop;
+    s.volume = cases[i].volume;
+    s.setTime(cases[i].startAt);
+    s.voice = audio.play(s, cases[i].object);
+    if (cases[i].stop) audio.stop(s.voice);
+  }
+  audio.frame(7.5);
+  for (size_t i = 0; i < sources.size(); ++i)
+    EXPECT_EQ(audio.isPlaying(sources[i].voice), cases[i].expectAt >= 0) << cases[i].object << ", in silence";
+
+  gate.set_value();
+  for (int i = 0; i < 500 && !audio.device(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    audio.frame(7.5);
+  }
+  ASSERT_NE(audio.device(), nullptr);
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const Case& c = cases[i];
+    auto played = std::find_if(device->log().begin(), device->log().end(),
+                                [&](const auto& p) { return p.object == c.object; });
+    EXPECT_EQ(audio.isPlaying(sources[i].voice), c.expectAt >= 0) << c.object << ", on the device";
+    if (c.expectAt < 0) {
+      EXPECT_EQ(played, device->log().end()) << c.object << " should not start again";
+      continue;
+    }
+    ASSERT_NE(played, device->log().end()) << c.object;
+    EXPECT_NEAR(played->startAt, c.expectAt, 1e-4) << c.object;
+    EXPECT_EQ(played->loop, c.loop) << c.object;
+    EXPECT_EQ(played->channel, c.channel) << c.object;
+    EXPECT_EQ(played->volume, c.volume) << c.object;
+  }
+  // From now on the game talks to the device.
+  sources[0].volume = 0.25f;
+  audio.update(sources[0]);
+  EXPECT_EQ(device->liveVolume("Music"), 0.25f);
+  audio.stop(sources[0].voice);
+  EXPECT_FALSE(audio.isPlaying(sources[0].voice));
+  sources[2].voice = audio.play(sources[2], "Blip");
+  EXPECT_EQ(device->lastClip("Blip"), sources[2].clip->path);
+  EXPECT_TRUE(audio.isPlaying(sources[2].voice));
 }
