@@ -40,7 +40,8 @@ struct ClipData {
 
 struct MixVoice {
   std::uint64_t id = 0;
-  int channel = -1;
+  int channel = -1;  // -1: the music stream
+  double musicSeconds = 0;  // the piece's length, on the music stream
   std::shared_ptr<ClipData> clip;  // keeps the samples while the voice lives
   bool loop = false;
   Uint64 startedMs = 0;
@@ -113,13 +114,14 @@ MixerAudio::MixerAudio() : state_(std::make_shared<State>()) {
     state_->frameBytes = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     state_->bytesPerSecond = freq * state_->frameBytes;
   }
-  const int total = kMusicChannels + kAmbienceChannels + kEffectChannels;
+  const int total = kAmbienceChannels + kEffectChannels;
   Mix_AllocateChannels(total);
   Mix_ReserveChannels(total);  // nothing picks a channel behind our back
   owner_.assign(size_t(total), 0);
 }
 
 MixerAudio::~MixerAudio() {
+  endMusic();
   Mix_HaltChannel(-1);
   state_->open = false;
   Mix_CloseAudio();
@@ -127,9 +129,46 @@ MixerAudio::~MixerAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudio::endMusic() {
+  if (!music_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicOwner_ = 0;
+  musicEndsMs_ = 0;
+}
+
 std::shared_ptr<void> MixerAudio::play(const AudioSource& s, const std::string& objectPath) {
   if (!s.clip) return nullptr;
   const AudioClip& clip = *s.clip;
+  if (s.channel == AudioChannel::Music) {
+    // Streamed: the file is read and decoded as it plays.
+    endMusic();
+    music_ = Mix_LoadMUS(clip.file.c_str());
+    if (!music_) {
+      std::fprintf(stderr, "little-loft: cannot play %s (%s): %s\n", clip.path.c_str(), objectPath.c_str(),
+                   Mix_GetError());
+      return nullptr;
+    }
+    double length = clip.seconds > 0 ? clip.seconds : std::max(0.0, Mix_MusicDuration(music_));
+    double at = std::max(0.0, double(s.startTime()));
+    if (at >= length) at = s.loop && length > 0 ? std::fmod(at, length) : 0;
+    Mix_VolumeMusic(int(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    // A looping piece runs on from its end into its start inside the decoder: no gap.
+    if (Mix_FadeInMusicPos(music_, s.loop ? -1 : 1, 0, at) != 0) {
+      std::fprintf(stderr, "little-loft: cannot play %s (%s): %s\n", clip.path.c_str(), objectPath.c_str(),
+                   Mix_GetError());
+      endMusic();
+      return nullptr;
+    }
+    auto v = std::make_shared<MixVoice>();
+    v->id = ++nextId_;
+    v->loop = s.loop;
+    v->startedMs = SDL_GetTicks64();
+    v->musicSeconds = length;
+    musicOwner_ = v->id;
+    return v;
+  }
   auto data = std::static_pointer_cast<ClipData>(clip.backendData);
   if (!data || data->state != state_) {
     data = std::make_shared<ClipData>();
@@ -168,10 +207,8 @@ std::shared_ptr<void> MixerAudio::play(const AudioSource& s, const std::string& 
   }
 
   // A free channel of the source's kind, else the one whose voice started first.
-  int first = 0, count = kEffectChannels;
-  if (s.channel == AudioChannel::Music) first = 0, count = kMusicChannels;
-  else if (s.channel == AudioChannel::Ambience) first = kMusicChannels, count = kAmbienceChannels;
-  else first = kMusicChannels + kAmbienceChannels;
+  int first = kAmbienceChannels, count = kEffectChannels;
+  if (s.channel == AudioChannel::Ambience) first = 0, count = kAmbienceChannels;
   int ch = -1;
   for (int c = first; c < first + count && ch < 0; ++c)
     if (!Mix_Playing(c)) ch = c;
@@ -201,7 +238,12 @@ int MixerAudio::channelOf(const std::shared_ptr<void>& voice) const {
   return v->channel >= 0 && owner_[size_t(v->channel)] == v->id ? v->channel : -1;
 }
 
+bool MixerAudio::streams(const std::shared_ptr<void>& voice) const {
+  return voice && musicOwner_ != 0 && static_cast<const MixVoice*>(voice.get())->id == musicOwner_;
+}
+
 void MixerAudio::stop(const std::shared_ptr<void>& voice) {
+  if (streams(voice)) return endMusic();
   int ch = channelOf(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -209,11 +251,28 @@ void MixerAudio::stop(const std::shared_ptr<void>& voice) {
 }
 
 bool MixerAudio::isPlaying(const std::shared_ptr<void>& voice) const {
+  if (streams(voice)) return Mix_PlayingMusic() && (musicEndsMs_ == 0 || SDL_GetTicks64() < musicEndsMs_);
   int ch = channelOf(voice);
   return ch >= 0 && Mix_Playing(ch);
 }
 
+void MixerAudio::frame(double) {
+  if (musicEndsMs_ != 0 && SDL_GetTicks64() >= musicEndsMs_) endMusic();
+}
+
 void MixerAudio::update(const AudioSource& s) {
+  if (streams(s.voice)) {
+    auto* v = static_cast<MixVoice*>(s.voice.get());
+    Mix_VolumeMusic(int(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (v->loop && !s.loop) {
+      // Let the pass under way finish, then stop.
+      double at = Mix_GetMusicPosition(music_);
+      double left = v->musicSeconds > 0 && at >= 0 ? v->musicSeconds - std::fmod(at, v->musicSeconds) : 0;
+      musicEndsMs_ = SDL_GetTicks64() + std::uint64_t(std::max(1.0, left * 1000));
+      v->loop = false;
+    }
+    return;
+  }
   int ch = channelOf(s.voice);
   if (ch < 0) return;
   auto* v = static_cast<MixVoice*>(s.voice.get());

@@ -1,4 +1,5 @@
-// Sound through SDL2_mixer on SDL's dummy audio driver, and silence without a device.
+// Sound through SDL2_mixer on SDL's dummy audio driver, silence without a
+// device, and the device opened beside the first frames.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "platform/resources/Resources.h"
 #include "platform/sdl/Audio.h"
+#include "soundgen/Ogg.h"
 
 using namespace ll;
 namespace fs = std::filesystem;
@@ -49,6 +51,13 @@ class MixerTest : public ::testing::Test {
     fs::create_directories(dir / "Sound");
     writeTone(dir / "Sound/long.wav", 2.0);
     writeTone(dir / "Sound/blip.wav", 0.05);
+    // Music as the game ships it: Ogg Vorbis, 2 s.
+    ll::sound::Audio song;
+    for (int i = 0; i < 2 * ll::sound::kRate; ++i) {
+      song.left.push_back(0.2f * float(std::sin(i * 2 * M_PI * 330 / ll::sound::kRate)));
+      song.right.push_back(song.left.back());
+    }
+    ll::sound::writeFile(dir / "Sound/song.ogg", ll::sound::encodeOgg(song));
     resources = std::make_unique<Resources>(std::vector<fs::path>{dir});
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     audio = openDesktopAudio();
@@ -71,6 +80,11 @@ class MixerTest : public ::testing::Test {
     return *sources.back();
   }
   void play(AudioSource& s) { s.voice = audio->play(s, "Obj"); }
+  // The dummy driver plays in real time.
+  void waitFor(double seconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(int(seconds * 1000)));
+    audio->frame(0);
+  }
 
   fs::path dir;
   std::unique_ptr<Resources> resources;
@@ -81,8 +95,8 @@ class MixerTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(MixerTest, MusicAmbienceAndEffectsPlayTogetherOnTheirOwnChannels) {
-  AudioSource& music = source("Sound/long", AudioChannel::Music, true, 0.5f);
+TEST_F(MixerTest, MusicStreamsWhileAmbienceAndEffectsPlayOnTheirOwnChannels) {
+  AudioSource& music = source("Sound/song", AudioChannel::Music, true, 0.5f);
   AudioSource& rain = source("Sound/long", AudioChannel::Ambience, true);
   rain.setTime(1.5f);  // the rain starts part-way in
   std::vector<AudioSource*> effects;
@@ -92,29 +106,67 @@ TEST_F(MixerTest, MusicAmbienceAndEffectsPlayTogetherOnTheirOwnChannels) {
   for (auto* e : effects) play(*e);
   EXPECT_TRUE(audio->isPlaying(music.voice));
   EXPECT_TRUE(audio->isPlaying(rain.voice));
-  const int m = mixer->channelOf(music.voice), a = mixer->channelOf(rain.voice);
-  EXPECT_LT(m, MixerAudio::kMusicChannels);
-  EXPECT_GE(a, MixerAudio::kMusicChannels);
-  EXPECT_LT(a, MixerAudio::kMusicChannels + MixerAudio::kAmbienceChannels);
+  EXPECT_TRUE(mixer->streams(music.voice));
+  EXPECT_EQ(mixer->channelOf(music.voice), -1) << "music is on no channel";
+  EXPECT_EQ(music.clip->backendData, nullptr) << "music keeps no decoded samples";
+  const int a = mixer->channelOf(rain.voice);
+  EXPECT_GE(a, 0);
+  EXPECT_LT(a, MixerAudio::kAmbienceChannels);
   std::set<int> fx;
   for (auto* e : effects) {
     EXPECT_TRUE(audio->isPlaying(e->voice));
     fx.insert(mixer->channelOf(e->voice));
   }
   EXPECT_EQ(fx.size(), 4u) << "several effects at once";
-  EXPECT_GE(*fx.begin(), MixerAudio::kMusicChannels + MixerAudio::kAmbienceChannels);
-  EXPECT_EQ(Mix_Volume(m, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_GE(*fx.begin(), MixerAudio::kAmbienceChannels);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 
   music.volume = 0.25f;
   audio->update(music);
-  EXPECT_EQ(Mix_Volume(m, -1), 32);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 32);
   audio->stop(music.voice);
   EXPECT_FALSE(audio->isPlaying(music.voice));
   EXPECT_TRUE(audio->isPlaying(rain.voice));
 }
 
+TEST_F(MixerTest, MusicStartsWhereAskedLoopsWithoutEndAndStopsAfterItsPassWhenTold) {
+  AudioSource& song = source("Sound/song", AudioChannel::Music, true);
+  song.setTime(1.5f);
+  play(song);
+  EXPECT_NEAR(Mix_GetMusicPosition(nullptr), 1.5, 0.05) << "from its start time";
+  // Past the end of the 2 s piece it goes on from its start.
+  waitFor(0.8);
+  EXPECT_TRUE(audio->isPlaying(song.voice));
+  EXPECT_LT(Mix_GetMusicPosition(nullptr), 1.0);
+  // No longer looping: this pass ends, and with it the voice.
+  song.loop = false;
+  audio->update(song);
+  EXPECT_TRUE(audio->isPlaying(song.voice));
+  bool ended = false;
+  for (int i = 0; i < 300 && !ended; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    audio->frame(0);
+    ended = !audio->isPlaying(song.voice);
+  }
+  EXPECT_TRUE(ended);
+
+  // A piece that does not loop plays once; a new piece replaces the one playing.
+  AudioSource& once = source("Sound/blip", AudioChannel::Music);
+  play(once);
+  EXPECT_TRUE(audio->isPlaying(once.voice));
+  waitFor(0.5);
+  EXPECT_FALSE(audio->isPlaying(once.voice));
+  AudioSource& a = source("Sound/song", AudioChannel::Music, true);
+  AudioSource& b = source("Sound/long", AudioChannel::Music, true);
+  play(a);
+  play(b);
+  EXPECT_FALSE(audio->isPlaying(a.voice));
+  EXPECT_TRUE(audio->isPlaying(b.voice));
+  EXPECT_TRUE(mixer->streams(b.voice));
+}
+
 TEST_F(MixerTest, AVoiceEndsWithItsClipAndAReusedChannelIsNotItsVoice) {
-  AudioSource& blip = source("Sound/blip", AudioChannel::Music);
+  AudioSource& blip = source("Sound/blip", AudioChannel::Ambience);
   play(blip);
   auto first = blip.voice;
   bool ended = false;
@@ -123,10 +175,10 @@ TEST_F(MixerTest, AVoiceEndsWithItsClipAndAReusedChannelIsNotItsVoice) {
     ended = !audio->isPlaying(first);
   }
   EXPECT_TRUE(ended);
-  // Three more music voices on two channels: the oldest gives way.
-  AudioSource& a = source("Sound/long", AudioChannel::Music);
-  AudioSource& b = source("Sound/long", AudioChannel::Music);
-  AudioSource& c = source("Sound/long", AudioChannel::Music);
+  // Three more ambience voices on two channels: the oldest gives way.
+  AudioSource& a = source("Sound/long", AudioChannel::Ambience);
+  AudioSource& b = source("Sound/long", AudioChannel::Ambience);
+  AudioSource& c = source("Sound/long", AudioChannel::Ambience);
   play(a);
   play(b);
   play(c);
