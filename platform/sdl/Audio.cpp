@@ -24,17 +24,46 @@ namespace {
 struct ClipData {
   std::shared_ptr<MixerAudio::State> state;
   Mix_Chunk* chunk = nullptr;
-  // Views for starts part-way in: the tail from an offset, and for loops a
-  // copy turned round so that it runs from the offset through the end and
-  // back to the offset without a gap.
-  std::map<Uint32, Mix_Chunk*> tails, turned;
-  std::map<Uint32, std::vector<Uint8>> turnedData;
+  // The samples are held once. A clip whose first play loops from part-way
+  // in (the rain, 5 s in) has them turned round in place to start there, so
+  // the loop runs on without a gap and costs no second copy; `rotation` is
+  // where the held samples begin in the clip, in bytes.
+  Uint32 rotation = 0;
+  bool used = false;
+  // Other starts: a view into the held samples where one will do, else a
+  // copy laid out as that start needs. By (offset, loops).
+  std::map<std::pair<Uint32, bool>, Mix_Chunk*> starts;
+  std::map<std::pair<Uint32, bool>, std::vector<Uint8>> copies;
   bool failed = false;
   ~ClipData() {
     if (!state->open) return;  // the mixer is gone, and every channel with it
-    for (auto& [k, c] : tails) Mix_FreeChunk(c);
-    for (auto& [k, c] : turned) Mix_FreeChunk(c);
+    for (auto& [k, c] : starts) Mix_FreeChunk(c);
     if (chunk) Mix_FreeChunk(chunk);
+  }
+  // What to play from `offset` bytes into the clip, once or looping.
+  Mix_Chunk* from(Uint32 offset, bool loop) {
+    const Uint32 len = chunk->alen;
+    if (!used && loop && offset > 0) {
+      std::rotate(chunk->abuf, chunk->abuf + offset, chunk->abuf + len);
+      rotation = offset;
+    }
+    used = true;
+    if (offset == rotation && (loop || rotation == 0)) return chunk;
+    Mix_Chunk*& c = starts[{offset, loop}];
+    if (c) return c;
+    const Uint32 at = (offset + len - rotation) % len;  // where the offset sits in the held samples
+    const Uint32 n = loop ? len : len - offset;
+    if (!loop && at + n <= len) {
+      c = Mix_QuickLoad_RAW(chunk->abuf + at, n);
+    } else {
+      auto& buf = copies[{offset, loop}];
+      buf.resize(n);
+      const Uint32 first = std::min(n, len - at);
+      std::memcpy(buf.data(), chunk->abuf + at, first);
+      std::memcpy(buf.data() + first, chunk->abuf, n - first);
+      c = Mix_QuickLoad_RAW(buf.data(), n);
+    }
+    return c ? c : chunk;
   }
 };
 
@@ -190,21 +219,7 @@ std::shared_ptr<void> MixerAudio::play(const AudioSource& s, const std::string& 
     double bytes = double(s.startTime()) * state_->bytesPerSecond;
     offset = bytes < double(len) ? Uint32(bytes) / Uint32(state_->frameBytes) * Uint32(state_->frameBytes) : 0;
   }
-  if (offset > 0 && !s.loop) {
-    Mix_Chunk*& tail = data->tails[offset];
-    if (!tail) tail = Mix_QuickLoad_RAW(chunk->abuf + offset, len - offset);
-    if (tail) chunk = tail;
-  } else if (offset > 0) {
-    Mix_Chunk*& turned = data->turned[offset];
-    if (!turned) {
-      auto& buf = data->turnedData[offset];
-      buf.resize(len);
-      std::memcpy(buf.data(), chunk->abuf + offset, len - offset);
-      std::memcpy(buf.data() + (len - offset), chunk->abuf, offset);
-      turned = Mix_QuickLoad_RAW(buf.data(), len);
-    }
-    if (turned) chunk = turned;
-  }
+  chunk = data->from(offset, s.loop);
 
   // A free channel of the source's kind, else the one whose voice started first.
   int first = kAmbienceChannels, count = kEffectChannels;

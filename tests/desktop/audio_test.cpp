@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -186,6 +187,60 @@ TEST_F(MixerTest, AVoiceEndsWithItsClipAndAReusedChannelIsNotItsVoice) {
   EXPECT_TRUE(audio->isPlaying(b.voice));
   EXPECT_TRUE(audio->isPlaying(c.voice));
   EXPECT_FALSE(audio->isPlaying(first));
+}
+
+// Each start plays the right samples: a view into the one held copy where
+// one will do, the rain's loop from 5 s in without a second copy.
+TEST_F(MixerTest, EveryStartPlaysFromItsOwnSampleOnwards) {
+  {
+    // One second whose every frame says which it is: left its low 15 bits, right the rest.
+    std::ofstream out(dir / "Sound/ramp.wav", std::ios::binary);
+    const std::uint32_t n = 44100;
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + n * 4);
+    out.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(2), u32(44100), u32(44100 * 4), u16(4), u16(16);
+    out.write("data", 4);
+    u32(n * 4);
+    for (std::uint32_t i = 0; i < n; ++i) u16(std::uint16_t(i & 0x7FFF)), u16(std::uint16_t(i >> 15));
+  }
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  if (freq != 44100 || format != AUDIO_S16SYS || channels != 2) GTEST_SKIP() << "the dummy device converts";
+  auto frameAt = [](const Mix_Chunk* c, Uint32 index) {
+    std::uint16_t lr[2];
+    std::memcpy(lr, c->abuf + index * 4, 4);
+    return int(lr[0]) | int(lr[1]) << 15;
+  };
+  const struct {
+    float start;
+    bool loop;
+    int first;     // the clip frame it begins with
+    Uint32 length; // frames
+  } cases[] = {
+      {0.5f, true, 22050, 44100},   // the first play loops part-way in: the samples turn round in place
+      {0.75f, false, 33075, 11025}, // a view
+      {0.25f, false, 11025, 33075}, // before the turn: a copy
+      {0.0f, true, 0, 44100},
+      {0.5f, true, 22050, 44100},
+  };
+  for (const auto& c : cases) {
+    AudioSource& s = source("Sound/ramp", AudioChannel::Ambience, c.loop);
+    s.setTime(c.start);
+    play(s);
+    const int ch = mixer->channelOf(s.voice);
+    ASSERT_GE(ch, 0);
+    const Mix_Chunk* playing = Mix_GetChunk(ch);
+    ASSERT_NE(playing, nullptr);
+    SCOPED_TRACE(testing::Message() << "from " << c.start << (c.loop ? " looping" : " once"));
+    EXPECT_EQ(playing->alen, c.length * 4);
+    for (Uint32 k : {0u, 1u, c.length / 2, c.length - 1})
+      EXPECT_EQ(frameAt(playing, k), int((Uint32(c.first) + k) % 44100)) << "frame " << k;
+    audio->stop(s.voice);
+  }
 }
 
 TEST_F(MixerTest, ClipsAreDecodedOncePerClipAndReleasedWithIt) {
