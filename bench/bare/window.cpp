@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "art/Palette.h"
 #include "platform/sdl/RendererChoice.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
   }
-  SDL_SetRenderDrawColor(renderer, 0x4A, 0x3B, 0x3B, 255);
+  SDL_SetRenderDrawColor(renderer, ll::palette::ink.r, ll::palette::ink.g, ll::palette::ink.b, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
   SDL_DestroyRenderer(renderer);

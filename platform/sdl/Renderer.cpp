@@ -7,14 +7,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "art/Palette.h"
+
 namespace ll {
 
 namespace {
 
-constexpr SDL_Color kInk{0x4A, 0x3B, 0x3B, 0xFF};
-constexpr SDL_Color kPaper{0xFB, 0xF5, 0xEA, 0xFF};
-constexpr SDL_Color kMist{0xB9, 0xD1, 0xEA, 0xFF};
-constexpr SDL_Color kRainDeep{0x4E, 0x6E, 0x9E, 0xFF};
+constexpr SDL_Color solid(palette::Rgb c) { return {c.r, c.g, c.b, 0xFF}; }
+constexpr SDL_Color kInk = solid(palette::ink), kPaper = solid(palette::paper), kMist = solid(palette::mist),
+                    kRainDeep = solid(palette::rainDeep);
 constexpr double kNoticeSeconds = 5.0, kNoticeFade = 0.5;
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
