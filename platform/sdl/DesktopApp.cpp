@@ -258,7 +258,8 @@ void DesktopApp::prepareAhead(float scale) {
     for (const auto& c : o.children()) visit(*c);
   };
   for (GameObject* r : game_->roots()) visit(*r);
-  if (!next.empty()) rasters_->prepare(next, scale);
+  if (!next.empty())
+    rasters_->prepare(next, scale, [&](const Picture& p) { return scene_ && scene_->hasRaster(p, scale); });
 }
 
 bool DesktopApp::draw() {

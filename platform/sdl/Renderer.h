@@ -5,18 +5,16 @@
 
 #include <SDL.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Game.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/PictureRasters.h"
 #include "platform/sdl/RendererChoice.h"
 
 namespace ll {
@@ -39,41 +37,6 @@ struct EditView {
   bool caretOn = true;
 };
 
-// SVG pictures rasterised on a thread of their own ahead of their first
-// drawing, so that neither the first frame (made while the renderer is still
-// being created) nor a clip's next picture waits for it. The renderer takes
-// a picture's raster from here when it first draws it at that scale; one
-// whose turn has not come yet it rasterises itself.
-class PictureRasters {
- public:
-  PictureRasters();
-  ~PictureRasters();  // finishes the picture under way, drops the rest
-  PictureRasters(const PictureRasters&) = delete;
-  PictureRasters& operator=(const PictureRasters&) = delete;
-
-  // Queues, in this order, each picture that is neither queued nor drawn at
-  // this scale (a viewport's: output pixels per reference pixel). What no
-  // one else holds any more, or was queued at another scale, is dropped.
-  void prepare(const std::vector<std::shared_ptr<const Picture>>& pictures, float scale);
-  // The raster of a picture at `scale` if it was made or is being made
-  // (waiting for it), else null. The caller owns it.
-  SDL_Surface* take(const Picture& picture, float scale);
-  size_t queued() const;  // queued, under way or made, not taken
-  size_t made() const;    // of those, made
-
-  struct Job;
-
- private:
-  void work();
-  void drop(std::size_t index);  // with the lock held
-
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::shared_ptr<Job>> jobs_;  // in the order of need
-  bool stop_ = false;
-  std::thread worker_;
-};
-
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, TtfTextLayout& layout);
@@ -88,6 +51,8 @@ class SceneRenderer {
   float rasterScale() const { return rasterScale_; }
   // The scale pictures are rasterised at for a viewport.
   static float rasterScaleFor(const Viewport& vp);
+  // Whether a picture is rasterised at that scale already.
+  bool hasRaster(const Picture& p, float scale) const;
   // Takes pictures from there when it first draws them (null: none).
   void useRasters(PictureRasters* rasters) { rasters_ = rasters; }
 

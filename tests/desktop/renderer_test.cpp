@@ -265,7 +265,8 @@ TEST_F(RendererTest, PicturesRasterisedAheadDrawTheSameAndOnlyWhileWanted) {
 
   // Drawn at this scale already: nothing to do. At another scale: a raster
   // that no drawing takes at this one.
-  rasters.prepare(all, renderer->rasterScale());
+  const float scale = renderer->rasterScale();
+  rasters.prepare(all, scale, [&](const Picture& p) { return renderer->hasRaster(p, scale); });
   EXPECT_EQ(rasters.queued(), 0u);
   const auto& pic = *all.front();
   rasters.prepare({all.front()}, 0.5f);
