@@ -6,6 +6,11 @@
 //                                 against events + game frame + drawing the
 //                                 busiest scene + present, with nothing, one
 //                                 small picture or everything changed
+//   BM_BareDrawing                a bare SDL frame drawing the same pictures
+//                                 (and panels; not the texts) at the same
+//                                 places from textures made beforehand: what BM_GameFrameAllNew is
+//                                 measured against, so that its ratio is the
+//                                 renderer's own cost and not the X server's
 //   BM_BareIdle / BM_GameIdle     CPU seconds per second of a 40 fps loop that
 //                                 sleeps to its deadlines
 //
@@ -14,10 +19,13 @@
 // pictures and 17 texts stands in. Ratios against the targets are printed at
 // the end.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +43,7 @@ const fs::path kTestResources = fs::path(__FILE__).parent_path().parent_path() /
 constexpr double kIdleSeconds = 3.0;
 
 struct Results {
-  double bareFrame = 0, gameFrame = 0, gameFrameMoving = 0, gameFrameAll = 0;  // seconds a frame
+  double bareFrame = 0, bareDrawing = 0, gameFrame = 0, gameFrameMoving = 0, gameFrameAll = 0;  // seconds a frame
   double bareIdle = 0, gameIdle = 0, gameBusy = 0;  // CPU seconds per second
 } results;
 
@@ -142,6 +150,54 @@ void BM_BareFrame(benchmark::State& state) {
                       double(state.iterations());
 }
 
+// What the game draws on the busiest scene, picture by picture, in its
+// drawing order: enough for a bare program to draw the same.
+struct Drawn {
+  std::filesystem::path file;
+  bool svg = false;
+  float picW = 0, picH = 0;  // the whole picture, reference pixels
+  float frameX = 0, frameW = 0, frameH = 0;  // the part shown (a sheet's frame)
+  SDL_FRect dst{};  // on the 720 x 1280 canvas
+  SDL_Color color{255, 255, 255, 255};
+  bool panel = false;  // no picture: a plain fill
+};
+
+std::vector<Drawn> drawnPictures(ll::Game& g) {
+  std::vector<Drawn> out;
+  std::function<void(ll::GameObject&)> visit = [&](ll::GameObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (const ll::Image* im = o.image(); im && im->color.a > 0.002f) {
+      Drawn d;
+      const ll::Picture* p = im->sprite.picture.get();
+      const bool frame = p && im->sprite.frame >= 0 && p->frameCount > 1;
+      ll::Vec2 size = o.size();
+      if (p && (size.x == 0 || size.y == 0)) size = frame ? ll::Vec2{p->frameWidth, p->frameHeight} : ll::Vec2{p->width, p->height};
+      const ll::Vec2 scale = o.worldScale();
+      const float w = std::fabs(size.x * scale.x), h = std::fabs(size.y * scale.y);
+      const ll::Vec2 c = ll::camera::pixelsToCanvas(o.pixelPosition());
+      d.dst = {c.x - w / 2, c.y - h / 2, w, h};
+      auto ch = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+      d.color = {ch(im->color.r), ch(im->color.g), ch(im->color.b), ch(im->color.a)};
+      if (!p) {
+        d.panel = true;
+      } else {
+        d.file = p->file;
+        d.svg = p->svg;
+        d.picW = p->width;
+        d.picH = p->height;
+        d.frameW = frame ? p->frameWidth : p->width;
+        d.frameH = frame ? p->frameHeight : p->height;
+        d.frameX = frame ? float(im->sprite.frame) * p->frameWidth : 0;
+      }
+      if (w > 0 && h > 0) out.push_back(d);
+    }
+    for (const auto& k : o.children()) visit(*k);
+  };
+  std::vector<ll::GameObject*> roots = g.roots();
+  for (auto* r : roots) visit(*r);
+  return out;
+}
+
 // What changes between frames: nothing (the scene idles), one small picture
 // moving (a drop of rain, a blink), or everything (every pixel drawn anew).
 enum class Change { Nothing, OnePicture, Everything };
@@ -189,6 +245,88 @@ void gameFrames(benchmark::State& state, Change change, double& result) {
 void BM_GameFrame(benchmark::State& state) { gameFrames(state, Change::Nothing, results.gameFrame); }
 void BM_GameFrameOneMoving(benchmark::State& state) { gameFrames(state, Change::OnePicture, results.gameFrameMoving); }
 void BM_GameFrameAllNew(benchmark::State& state) { gameFrames(state, Change::Everything, results.gameFrameAll); }
+
+// The same pictures from ready textures: each rasterised once at the size
+// it is shown, then copied pixel for pixel every frame, as the game's
+// renderer does with its own copies.
+void BM_BareDrawing(benchmark::State& state) {
+  std::vector<Drawn> drawn;
+  {
+    ll::DesktopApp app;
+    if (app.open(appOptions()) != 0) return state.SkipWithError("the game did not open");
+    for (int i = 0; i < 20; ++i) app.step();
+    drawn = drawnPictures(app.game());
+  }
+  BareWindow w;
+  if (!w.renderer) return state.SkipWithError("no display: run under xvfb-run -a");
+  struct Ready {
+    SDL_Texture* tex = nullptr;
+    SDL_FRect dst;
+    SDL_Color color;
+  };
+  std::vector<Ready> ready;
+  for (const Drawn& d : drawn) {
+    Ready r{nullptr, d.dst, d.color};
+    if (!d.panel) {
+      // The whole picture at the scale it is shown, then the shown part cut out.
+      const float kx = d.dst.w / d.frameW, ky = d.dst.h / d.frameH;
+      const int pw = std::max(1, int(std::lround(d.picW * kx))), ph = std::max(1, int(std::lround(d.picH * ky)));
+      SDL_Surface* whole = nullptr;
+      if (SDL_RWops* rw = SDL_RWFromFile(d.file.c_str(), "rb")) {
+        whole = d.svg ? IMG_LoadSizedSVG_RW(rw, pw, ph) : IMG_Load_RW(rw, 0);
+        SDL_RWclose(rw);
+      }
+      if (!whole) continue;
+      SDL_Rect part{int(std::lround(d.frameX * kx)), 0, int(std::lround(d.dst.w)), int(std::lround(d.dst.h))};
+      SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, part.w), std::max(1, part.h), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+      SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(whole, &part, cut, nullptr);
+      // Opaque pictures are copied without blending, as any careful drawing would.
+      bool opaque = d.color.a == 255;
+      for (int y = 0; y < cut->h && opaque; ++y)
+        for (int x = 0; x < cut->w && opaque; ++x)
+          opaque = (static_cast<const Uint32*>(cut->pixels)[y * cut->pitch / 4 + x] >> 24) == 0xFF;
+      r.tex = SDL_CreateTextureFromSurface(w.renderer, cut);
+      SDL_FreeSurface(cut);
+      SDL_FreeSurface(whole);
+      if (!r.tex) continue;
+      SDL_SetTextureBlendMode(r.tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(r.tex, d.color.r, d.color.g, d.color.b);
+      SDL_SetTextureAlphaMod(r.tex, d.color.a);
+      r.dst.x = std::round(r.dst.x);
+      r.dst.y = std::round(r.dst.y);
+      r.dst.w = float(std::max(1, part.w));
+      r.dst.h = float(std::max(1, part.h));
+    }
+    ready.push_back(r);
+  }
+  auto frame = [&] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_SetRenderDrawBlendMode(w.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(w.renderer, 0x4A, 0x3B, 0x3B, 255);
+    SDL_RenderClear(w.renderer);
+    for (const Ready& r : ready) {
+      if (r.tex) {
+        SDL_RenderCopyF(w.renderer, r.tex, nullptr, &r.dst);
+      } else {
+        SDL_SetRenderDrawColor(w.renderer, r.color.r, r.color.g, r.color.b, r.color.a);
+        SDL_RenderFillRectF(w.renderer, &r.dst);
+      }
+    }
+    SDL_RenderPresent(w.renderer);
+  };
+  for (int i = 0; i < 10; ++i) frame();
+  auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) frame();
+  results.bareDrawing = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                        double(state.iterations());
+  state.counters["pictures"] = double(ready.size());
+  for (const Ready& r : ready)
+    if (r.tex) SDL_DestroyTexture(r.tex);
+}
 
 void BM_BareIdle(benchmark::State& state) {
   BareWindow w;
@@ -257,6 +395,7 @@ BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameFrameOneMoving)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameFrameAllNew)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareDrawing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GameIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GameBusy)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -276,7 +415,9 @@ int main(int argc, char** argv) {
   };
   frameRatio("nothing changed", results.gameFrame);
   frameRatio("one picture moving", results.gameFrameMoving);
-  frameRatio("all drawn anew", results.gameFrameAll);
+  if (results.bareDrawing > 0 && results.gameFrameAll > 0)
+    std::printf("frame, all drawn anew: ours %.3f ms, bare drawing of the same pictures %.3f ms, ratio %.2f\n",
+                results.gameFrameAll * 1e3, results.bareDrawing * 1e3, results.gameFrameAll / results.bareDrawing);
   auto idleRatio = [](const char* what, double ours) {
     if (results.bareIdle > 0 && ours > 0)
       std::printf("CPU, %s: ours %.1f ms/s, bare loop %.1f ms/s, ratio %.2f (target at most 1.5)\n", what, ours * 1e3,

@@ -21,6 +21,22 @@ std::optional<std::string> readFile(const fs::path& p) {
   return ss.str();
 }
 
+// The start of a file up to the end of its root <svg ...> tag (SVG), or its
+// first 24 bytes (PNG).
+std::optional<std::string> readHead(const fs::path& p, bool svg) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string head;
+  char buf[2048];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    head.append(buf, size_t(in.gcount()));
+    if (!svg && head.size() >= 24) break;
+    if (auto start = head.find("<svg"); svg && start != std::string::npos && head.find('>', start) != std::string::npos)
+      break;
+  }
+  return head;
+}
+
 // A length attribute of the root <svg> element: "720", "720px".
 std::optional<float> svgLength(const std::string& head, const char* attr) {
   std::string key = std::string(" ") + attr + "=\"";
@@ -93,6 +109,30 @@ double wavSeconds(const fs::path& file) {
     }
   }
   return 0;
+}
+
+// An Ogg Vorbis file's length: the last page's granule position (the
+// number of sample frames up to its end) over the rate of the first header.
+double oggSeconds(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[64];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, "OggS", 4) != 0) return 0;
+  const size_t packet = 27 + size_t(head[26]);  // after the page header and its segment table
+  if (packet + 16 > sizeof head || head[packet] != 1 || std::memcmp(head + packet + 1, "vorbis", 6) != 0) return 0;
+  std::uint32_t rate;
+  std::memcpy(&rate, head + packet + 12, 4);  // little-endian in the file, as on our machines
+  if (rate == 0) return 0;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff tail = std::min<std::streamoff>(size, 65536);
+  std::string end(size_t(tail), '\0');
+  in.seekg(size - tail);
+  if (!in.read(end.data(), tail)) return 0;
+  const size_t last = end.rfind("OggS");
+  if (last == std::string::npos || last + 14 > end.size()) return 0;
+  std::int64_t granule;
+  std::memcpy(&granule, end.data() + last + 6, 8);
+  return granule > 0 ? double(granule) / rate : 0;
 }
 
 bool inside(const fs::path& root, const fs::path& file) {
@@ -199,7 +239,9 @@ std::shared_ptr<const Picture> Resources::loadPicture(std::string_view path, con
   pic->path = std::string(path);
   pic->file = file;
   pic->svg = file.extension() == ".svg";
-  if (auto data = readFile(file)) {
+  // Only the head, for the size: the pictures of a scene are read whole when
+  // first drawn, so loading a scene stays quick.
+  if (auto data = readHead(file, pic->svg)) {
     if (pic->svg) svgSize(*data, pic->width, pic->height);
     else pngSize(*data, pic->width, pic->height);
   }
@@ -264,6 +306,7 @@ std::shared_ptr<const AudioClip> Resources::audio(std::string_view path) {
   clip->path = std::string(path);
   clip->file = *file;
   if (file->extension() == ".wav") clip->seconds = wavSeconds(*file);
+  else if (file->extension() == ".ogg") clip->seconds = oggSeconds(*file);
   clips_[std::string(path)] = clip;
   return clip;
 }

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,23 +24,53 @@ namespace {
 struct ClipData {
   std::shared_ptr<MixerAudio::State> state;
   Mix_Chunk* chunk = nullptr;
-  // Views for starts part-way in: the tail from an offset, and for loops a
-  // copy turned round so that it runs from the offset through the end and
-  // back to the offset without a gap.
-  std::map<Uint32, Mix_Chunk*> tails, turned;
-  std::map<Uint32, std::vector<Uint8>> turnedData;
+  // The samples are held once. A clip whose first play loops from part-way
+  // in (the rain, 5 s in) has them turned round in place to start there, so
+  // the loop runs on without a gap and costs no second copy; `rotation` is
+  // where the held samples begin in the clip, in bytes.
+  Uint32 rotation = 0;
+  bool used = false;
+  // Other starts: a view into the held samples where one will do, else a
+  // copy laid out as that start needs. By (offset, loops).
+  std::map<std::pair<Uint32, bool>, Mix_Chunk*> starts;
+  std::map<std::pair<Uint32, bool>, std::vector<Uint8>> copies;
   bool failed = false;
   ~ClipData() {
     if (!state->open) return;  // the mixer is gone, and every channel with it
-    for (auto& [k, c] : tails) Mix_FreeChunk(c);
-    for (auto& [k, c] : turned) Mix_FreeChunk(c);
+    for (auto& [k, c] : starts) Mix_FreeChunk(c);
     if (chunk) Mix_FreeChunk(chunk);
+  }
+  // What to play from `offset` bytes into the clip, once or looping.
+  Mix_Chunk* from(Uint32 offset, bool loop) {
+    const Uint32 len = chunk->alen;
+    if (!used && loop && offset > 0) {
+      std::rotate(chunk->abuf, chunk->abuf + offset, chunk->abuf + len);
+      rotation = offset;
+    }
+    used = true;
+    if (offset == rotation && (loop || rotation == 0)) return chunk;
+    Mix_Chunk*& c = starts[{offset, loop}];
+    if (c) return c;
+    const Uint32 at = (offset + len - rotation) % len;  // where the offset sits in the held samples
+    const Uint32 n = loop ? len : len - offset;
+    if (!loop && at + n <= len) {
+      c = Mix_QuickLoad_RAW(chunk->abuf + at, n);
+    } else {
+      auto& buf = copies[{offset, loop}];
+      buf.resize(n);
+      const Uint32 first = std::min(n, len - at);
+      std::memcpy(buf.data(), chunk->abuf + at, first);
+      std::memcpy(buf.data() + first, chunk->abuf, n - first);
+      c = Mix_QuickLoad_RAW(buf.data(), n);
+    }
+    return c ? c : chunk;
   }
 };
 
 struct MixVoice {
   std::uint64_t id = 0;
-  int channel = -1;
+  int channel = -1;  // -1: the music stream
+  double musicSeconds = 0;  // the piece's length, on the music stream
   std::shared_ptr<ClipData> clip;  // keeps the samples while the voice lives
   bool loop = false;
   Uint64 startedMs = 0;
@@ -51,26 +81,37 @@ struct MixVoice {
 
 namespace {
 // The sound libraries under SDL print their own complaints about a missing
-// device; the player gets our one line instead.
+// device; the player gets our one line instead. The device opens beside the
+// game's first frames, so what the game itself prints meanwhile (its lines
+// all begin with "little-loft:") is passed on afterwards.
 class QuietStderr {
  public:
   QuietStderr() {
     std::fflush(stderr);
     saved_ = dup(2);
-    int null = ::open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, 2);
-    if (null >= 0) ::close(null);
+    held_ = std::tmpfile();
+    if (saved_ >= 0 && held_) dup2(fileno(held_), 2);
   }
   ~QuietStderr() {
     std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, 2);
-      ::close(saved_);
+    if (saved_ < 0) return;
+    dup2(saved_, 2);
+    ::close(saved_);
+    if (!held_) return;
+    std::rewind(held_);
+    char line[1024];
+    bool ours = false, lineStart = true;
+    while (std::fgets(line, sizeof line, held_)) {
+      if (lineStart) ours = std::strncmp(line, "little-loft:", 12) == 0;
+      if (ours) std::fputs(line, stderr);
+      lineStart = std::strchr(line, '\n') != nullptr;
     }
+    std::fclose(held_);
   }
 
  private:
   int saved_ = -1;
+  std::FILE* held_ = nullptr;
 };
 }  // namespace
 
@@ -102,13 +143,14 @@ MixerAudio::MixerAudio() : state_(std::make_shared<State>()) {
     state_->frameBytes = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     state_->bytesPerSecond = freq * state_->frameBytes;
   }
-  const int total = kMusicChannels + kAmbienceChannels + kEffectChannels;
+  const int total = kAmbienceChannels + kEffectChannels;
   Mix_AllocateChannels(total);
   Mix_ReserveChannels(total);  // nothing picks a channel behind our back
   owner_.assign(size_t(total), 0);
 }
 
 MixerAudio::~MixerAudio() {
+  endMusic();
   Mix_HaltChannel(-1);
   state_->open = false;
   Mix_CloseAudio();
@@ -116,9 +158,46 @@ MixerAudio::~MixerAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudio::endMusic() {
+  if (!music_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicOwner_ = 0;
+  musicEndsMs_ = 0;
+}
+
 std::shared_ptr<void> MixerAudio::play(const AudioSource& s, const std::string& objectPath) {
   if (!s.clip) return nullptr;
   const AudioClip& clip = *s.clip;
+  if (s.channel == AudioChannel::Music) {
+    // Streamed: the file is read and decoded as it plays.
+    endMusic();
+    music_ = Mix_LoadMUS(clip.file.c_str());
+    if (!music_) {
+      std::fprintf(stderr, "little-loft: cannot play %s (%s): %s\n", clip.path.c_str(), objectPath.c_str(),
+                   Mix_GetError());
+      return nullptr;
+    }
+    double length = clip.seconds > 0 ? clip.seconds : std::max(0.0, Mix_MusicDuration(music_));
+    double at = std::max(0.0, double(s.startTime()));
+    if (at >= length) at = s.loop && length > 0 ? std::fmod(at, length) : 0;
+    Mix_VolumeMusic(int(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    // A looping piece runs on from its end into its start inside the decoder: no gap.
+    if (Mix_FadeInMusicPos(music_, s.loop ? -1 : 1, 0, at) != 0) {
+      std::fprintf(stderr, "little-loft: cannot play %s (%s): %s\n", clip.path.c_str(), objectPath.c_str(),
+                   Mix_GetError());
+      endMusic();
+      return nullptr;
+    }
+    auto v = std::make_shared<MixVoice>();
+    v->id = ++nextId_;
+    v->loop = s.loop;
+    v->startedMs = SDL_GetTicks64();
+    v->musicSeconds = length;
+    musicOwner_ = v->id;
+    return v;
+  }
   auto data = std::static_pointer_cast<ClipData>(clip.backendData);
   if (!data || data->state != state_) {
     data = std::make_shared<ClipData>();
@@ -140,27 +219,11 @@ std::shared_ptr<void> MixerAudio::play(const AudioSource& s, const std::string& 
     double bytes = double(s.startTime()) * state_->bytesPerSecond;
     offset = bytes < double(len) ? Uint32(bytes) / Uint32(state_->frameBytes) * Uint32(state_->frameBytes) : 0;
   }
-  if (offset > 0 && !s.loop) {
-    Mix_Chunk*& tail = data->tails[offset];
-    if (!tail) tail = Mix_QuickLoad_RAW(chunk->abuf + offset, len - offset);
-    if (tail) chunk = tail;
-  } else if (offset > 0) {
-    Mix_Chunk*& turned = data->turned[offset];
-    if (!turned) {
-      auto& buf = data->turnedData[offset];
-      buf.resize(len);
-      std::memcpy(buf.data(), chunk->abuf + offset, len - offset);
-      std::memcpy(buf.data() + (len - offset), chunk->abuf, offset);
-      turned = Mix_QuickLoad_RAW(buf.data(), len);
-    }
-    if (turned) chunk = turned;
-  }
+  chunk = data->from(offset, s.loop);
 
   // A free channel of the source's kind, else the one whose voice started first.
-  int first = 0, count = kEffectChannels;
-  if (s.channel == AudioChannel::Music) first = 0, count = kMusicChannels;
-  else if (s.channel == AudioChannel::Ambience) first = kMusicChannels, count = kAmbienceChannels;
-  else first = kMusicChannels + kAmbienceChannels;
+  int first = kAmbienceChannels, count = kEffectChannels;
+  if (s.channel == AudioChannel::Ambience) first = 0, count = kAmbienceChannels;
   int ch = -1;
   for (int c = first; c < first + count && ch < 0; ++c)
     if (!Mix_Playing(c)) ch = c;
@@ -190,7 +253,12 @@ int MixerAudio::channelOf(const std::shared_ptr<void>& voice) const {
   return v->channel >= 0 && owner_[size_t(v->channel)] == v->id ? v->channel : -1;
 }
 
+bool MixerAudio::streams(const std::shared_ptr<void>& voice) const {
+  return voice && musicOwner_ != 0 && static_cast<const MixVoice*>(voice.get())->id == musicOwner_;
+}
+
 void MixerAudio::stop(const std::shared_ptr<void>& voice) {
+  if (streams(voice)) return endMusic();
   int ch = channelOf(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -198,11 +266,28 @@ void MixerAudio::stop(const std::shared_ptr<void>& voice) {
 }
 
 bool MixerAudio::isPlaying(const std::shared_ptr<void>& voice) const {
+  if (streams(voice)) return Mix_PlayingMusic() && (musicEndsMs_ == 0 || SDL_GetTicks64() < musicEndsMs_);
   int ch = channelOf(voice);
   return ch >= 0 && Mix_Playing(ch);
 }
 
+void MixerAudio::frame(double) {
+  if (musicEndsMs_ != 0 && SDL_GetTicks64() >= musicEndsMs_) endMusic();
+}
+
 void MixerAudio::update(const AudioSource& s) {
+  if (streams(s.voice)) {
+    auto* v = static_cast<MixVoice*>(s.voice.get());
+    Mix_VolumeMusic(int(std::lround(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (v->loop && !s.loop) {
+      // Let the pass under way finish, then stop.
+      double at = Mix_GetMusicPosition(music_);
+      double left = v->musicSeconds > 0 && at >= 0 ? v->musicSeconds - std::fmod(at, v->musicSeconds) : 0;
+      musicEndsMs_ = SDL_GetTicks64() + std::uint64_t(std::max(1.0, left * 1000));
+      v->loop = false;
+    }
+    return;
+  }
   int ch = channelOf(s.voice);
   if (ch < 0) return;
   auto* v = static_cast<MixVoice*>(s.voice.get());
@@ -214,6 +299,99 @@ void MixerAudio::update(const AudioSource& s) {
     Mix_ExpireChannel(ch, std::max(1, int(left * 1000)));
     v->loop = false;
   }
+}
+
+struct LateAudio::Voice {
+  std::shared_ptr<void> inner;  // on the silent clock, or on the device
+  bool onDevice = false;
+  // What it takes to start it again on the device.
+  std::string object;
+  std::shared_ptr<const AudioClip> clip;
+  AudioChannel channel = AudioChannel::Effects;
+  bool loop = false;
+  float volume = 1, startAt = 0;
+  double startedAt = 0;
+};
+
+LateAudio::LateAudio(Opener open) : opening_(std::async(std::launch::async, std::move(open))) {}
+
+LateAudio::~LateAudio() {
+  if (opening_.valid()) opening_.wait();
+}
+
+std::shared_ptr<void> LateAudio::play(const AudioSource& s, const std::string& objectPath) {
+  auto v = std::make_shared<Voice>();
+  v->object = objectPath;
+  v->clip = s.clip;
+  v->channel = s.channel;
+  v->loop = s.loop;
+  v->volume = s.volume;
+  v->startAt = s.startTime();
+  v->startedAt = now_;
+  if (device_) {
+    v->onDevice = true;
+    v->inner = device_->play(s, objectPath);
+    if (!v->inner) return nullptr;
+    return v;
+  }
+  v->inner = silent_.play(s, objectPath);
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](auto& w) { return w.expired(); }), voices_.end());
+  voices_.push_back(v);
+  return v;
+}
+
+void LateAudio::stop(const std::shared_ptr<void>& voice) {
+  if (!voice) return;
+  auto* v = static_cast<Voice*>(voice.get());
+  (v->onDevice ? *device_ : static_cast<AudioSystem&>(silent_)).stop(v->inner);
+}
+
+bool LateAudio::isPlaying(const std::shared_ptr<void>& voice) const {
+  if (!voice) return false;
+  auto* v = static_cast<const Voice*>(voice.get());
+  return v->onDevice ? device_->isPlaying(v->inner) : silent_.isPlaying(v->inner);
+}
+
+void LateAudio::update(const AudioSource& s) {
+  if (!s.voice) return;
+  auto* v = static_cast<Voice*>(s.voice.get());
+  v->volume = s.volume;
+  v->loop = s.loop;
+  AudioSource inner = s;
+  inner.voice = v->inner;
+  (v->onDevice ? *device_ : static_cast<AudioSystem&>(silent_)).update(inner);
+}
+
+void LateAudio::frame(double seconds) {
+  now_ = seconds;
+  if (device_) return device_->frame(seconds);
+  silent_.frame(seconds);
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    takeUp(opening_.get());
+}
+
+void LateAudio::takeUp(std::unique_ptr<AudioSystem> device) {
+  if (!device) return;
+  device_ = std::move(device);
+  device_->frame(now_);
+  for (auto& w : voices_) {
+    auto v = w.lock();
+    if (!v) continue;
+    const bool playing = silent_.isPlaying(v->inner);
+    v->onDevice = true;
+    v->inner = nullptr;
+    if (!playing) continue;  // ended or stopped in silence
+    AudioSource s;
+    s.clip = v->clip;
+    s.channel = v->channel;
+    s.loop = v->loop;
+    s.volume = v->volume;
+    double at = double(v->startAt) + (now_ - v->startedAt);
+    if (v->loop && v->clip && v->clip->seconds > 0) at = std::fmod(at, v->clip->seconds);
+    s.setTime(float(at));
+    v->inner = device_->play(s, v->object);
+  }
+  voices_.clear();
 }
 
 }  // namespace ll

@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "platform/sdl/Audio.h"
@@ -41,6 +43,13 @@ fs::path iconFile() {
 #endif
 }
 
+// The pictures of active objects, in drawing order.
+void shownPictures(GameObject& o, std::vector<std::shared_ptr<const Picture>>& out) {
+  if (!o.activeSelf() || o.destroyed()) return;
+  if (const Image* im = o.image(); im && im->sprite && im->color.a > 0.002f) out.push_back(im->sprite.picture);
+  for (const auto& c : o.children()) shownPictures(*c, out);
+}
+
 }  // namespace
 
 DesktopStore openDesktopStore(const std::optional<fs::path>& dataDir) {
@@ -74,6 +83,9 @@ int DesktopApp::open(const DesktopOptions& options) {
     return 1;
   }
   sdlStarted_ = true;
+  // Beside the window and the first frame: the game plays on silent voices
+  // until the device is open.
+  audio_ = std::make_unique<LateAudio>();
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "little-loft: cannot start the text renderer: %s\n", TTF_GetError());
     return 1;
@@ -117,16 +129,8 @@ int DesktopApp::open(const DesktopOptions& options) {
       SDL_SetWindowIcon(window_, s);
       SDL_FreeSurface(s);
     }
-  renderer_ = createDesktopRenderer(window_);
-  if (!renderer_) {
-    std::fprintf(stderr, "little-loft: cannot draw in the window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_RenderSetVSync(renderer_, 0);
-  scene_ = std::make_unique<SceneRenderer>(renderer_, *layout_);
-  updateViewport();
-
-  audio_ = openDesktopAudio();
+  // The first scene loads before the renderer is made: its pictures are
+  // rasterised on their own thread while the renderer is being set up.
   DesktopStore opened = openDesktopStore(options.dataDir);
   store_ = std::move(opened.store);
   // Before the player ever chose a language, the game speaks the system's.
@@ -153,6 +157,29 @@ int DesktopApp::open(const DesktopOptions& options) {
     return 1;
   }
   game_->clearErrors();
+  // The first frame runs now, so that what it shows is known: its
+  // pictures, the front-most first.
+  gameFrame();
+  firstFrameRun_ = true;
+  rasters_ = std::make_unique<PictureRasters>();
+  {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    std::vector<std::shared_ptr<const Picture>> shown;
+    for (GameObject* r : game_->roots()) shownPictures(*r, shown);
+    std::reverse(shown.begin(), shown.end());
+    const float scale = SceneRenderer::rasterScaleFor(Viewport::fit(std::max(1, pw), std::max(1, ph)));
+    rasters_->prepare(shown, scale);
+  }
+  renderer_ = createDesktopRenderer(window_);
+  if (!renderer_) {
+    std::fprintf(stderr, "little-loft: cannot draw in the window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_RenderSetVSync(renderer_, 0);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, *layout_);
+  scene_->useRasters(rasters_.get());
+  updateViewport();
   return 0;
 }
 
@@ -212,22 +239,56 @@ bool DesktopApp::handleEvents() {
   return keepGoing;
 }
 
+void DesktopApp::gameFrame() {
+  game_->frame();
+  if (options_.afterFrame) options_.afterFrame(*game_);
+  game_->clearErrors();  // already reported on stderr
+  input_->afterFrame(wallSeconds());
+}
+
+void DesktopApp::prepareAhead(float scale) {
+  // A clip that has just begun has its pictures rasterised on their own
+  // thread, in the order it shows them, before their turn comes.
+  preparedClips_.erase(std::remove_if(preparedClips_.begin(), preparedClips_.end(),
+                                      [](const auto& w) { return w.expired(); }),
+                       preparedClips_.end());
+  std::vector<std::shared_ptr<const Picture>> next;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (const Animator* a = o.animator(); a && !a->currentState().empty())
+      if (auto it = a->states.find(a->currentState()); it != a->states.end() && it->second) {
+        const std::shared_ptr<const AnimClip>& clip = it->second;
+        if (std::none_of(preparedClips_.begin(), preparedClips_.end(),
+                         [&](const auto& w) { return w.lock() == clip; })) {
+          preparedClips_.push_back(clip);
+          for (const auto& f : clip->frames)
+            if (std::find(next.begin(), next.end(), f.sprite.picture) == next.end()) next.push_back(f.sprite.picture);
+        }
+      }
+    for (const auto& c : o.children()) visit(*c);
+  };
+  for (GameObject* r : game_->roots()) visit(*r);
+  if (!next.empty())
+    rasters_->prepare(next, scale, [&](const Picture& p) { return scene_ && scene_->hasRaster(p, scale); });
+}
+
 bool DesktopApp::draw() {
   if (device_->vsync() != vsync_) {
     vsync_ = device_->vsync();
     SDL_RenderSetVSync(renderer_, vsync_ ? 1 : 0);
   }
   for (auto& n : device_->takeNotices()) scene_->showNotice(n);
+  // Beyond the first frame, which has what it needs: a game that closes at
+  // once does not wait for pictures it will never show.
+  if (drawnFrames_++ > 0) prepareAhead(scene_->rasterScale());
   const double now = wallSeconds();
   return scene_->draw(*game_, input_->editView(now), now);
 }
 
 void DesktopApp::step() {
   if (!handleEvents()) device_->quit();
-  game_->frame();
-  if (options_.afterFrame) options_.afterFrame(*game_);
-  game_->clearErrors();  // already reported on stderr
-  input_->afterFrame(wallSeconds());
+  if (!firstFrameRun_) gameFrame();
+  firstFrameRun_ = false;
   if (draw()) SDL_RenderPresent(renderer_);
 }
 
@@ -252,18 +313,18 @@ int DesktopApp::run() {
   const int quitFrame = options_.quitAfter >= 0 ? framesIn(options_.quitAfter) : -1;
   int frames = 0;
   std::int64_t owed = 0;  // game time the loop has run ahead of, in ns
+  bool quitHurried = false;
   auto next = clock::now();
   while (true) {
     if (!handleEvents() || device_->quitRequested()) break;
     const std::int64_t period = 1'000'000'000 / device_->targetFrameRate();
-    // The game's own clock is 40 frames a second whatever the loop's rate.
-    owed += period;
+    // The game's own clock is 40 frames a second whatever the loop's rate;
+    // the first frame ran when the game opened.
+    owed += firstFrameRun_ ? kFrameNs : period;
     for (int n = 0; owed >= kFrameNs && n < 4; ++n) {
       owed -= kFrameNs;
-      game_->frame();
-      if (options_.afterFrame) options_.afterFrame(*game_);
-      game_->clearErrors();  // already reported on stderr
-      input_->afterFrame(wallSeconds());
+      if (!firstFrameRun_) gameFrame();
+      firstFrameRun_ = false;
       ++frames;
       if (quitFrame >= 0 && frames >= quitFrame && !quitPushed_) {
         SDL_Event q{};
@@ -282,6 +343,11 @@ int DesktopApp::run() {
       break;
     }
     if (!minimized_ && draw()) SDL_RenderPresent(renderer_);
+    // A quit on its way is taken at once, not a frame later.
+    if (quitPushed_ && !quitHurried) {
+      quitHurried = true;
+      continue;
+    }
     // Sleep to the next frame's deadline; a loop that fell far behind starts afresh.
     next += std::chrono::nanoseconds(period);
     auto now = clock::now();
@@ -303,6 +369,7 @@ int DesktopApp::close() {
   }
   input_.reset();
   game_.reset();
+  rasters_.reset();
   store_.reset();
   audio_.reset();
   device_.reset();

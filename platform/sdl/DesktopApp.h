@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -81,6 +82,8 @@ class DesktopApp {
   bool handleEvents();  // false once a quit was asked for
   void updateViewport();
   bool draw();  // false when the window still shows this frame
+  void gameFrame();  // one frame of the game, with the hooks after it
+  void prepareAhead(float scale);
   bool saveScreenshot();
   double wallSeconds() const;
 
@@ -91,6 +94,8 @@ class DesktopApp {
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<TtfTextLayout> layout_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<PictureRasters> rasters_;
+  std::vector<std::weak_ptr<const AnimClip>> preparedClips_;  // whose pictures are prepared
   std::unique_ptr<Resources> resources_;
   SystemClock clock_;
   std::unique_ptr<Random> random_;
@@ -103,6 +108,8 @@ class DesktopApp {
   std::unique_ptr<InputRouter> input_;
   std::chrono::steady_clock::time_point started_;
   bool vsync_ = false, minimized_ = false, quitPushed_ = false;
+  bool firstFrameRun_ = false;  // open() ran the first frame, not yet drawn
+  std::uint64_t drawnFrames_ = 0;
   int exitCode_ = 0;
 };
 

@@ -7,14 +7,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "art/Palette.h"
+#include "platform/sdl/PictureRasters.h"
+
 namespace ll {
 
 namespace {
 
-constexpr SDL_Color kInk{0x4A, 0x3B, 0x3B, 0xFF};
-constexpr SDL_Color kPaper{0xFB, 0xF5, 0xEA, 0xFF};
-constexpr SDL_Color kMist{0xB9, 0xD1, 0xEA, 0xFF};
-constexpr SDL_Color kRainDeep{0x4E, 0x6E, 0x9E, 0xFF};
+constexpr SDL_Color solid(palette::Rgb c) { return {c.r, c.g, c.b, 0xFF}; }
+constexpr SDL_Color kInk = solid(palette::ink), kPaper = solid(palette::paper), kMist = solid(palette::mist),
+                    kRainDeep = solid(palette::rainDeep);
 constexpr double kNoticeSeconds = 5.0, kNoticeFade = 0.5;
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -88,6 +90,13 @@ struct PictureTexture {
 
 }  // namespace
 
+float SceneRenderer::rasterScaleFor(const Viewport& vp) { return quantize(vp.scale); }
+
+bool SceneRenderer::hasRaster(const Picture& p, float scale) const {
+  auto* made = static_cast<const PictureTexture*>(p.backendData.get());
+  return made && made->token == token_ && made->madeFor == scale;
+}
+
 struct SceneRenderer::TextEntry {
   // What it was made for.
   std::string text;
@@ -116,36 +125,6 @@ struct SceneRenderer::TextEntry {
            halign == s.halign && spacing == s.lineSpacing && text == t;
   }
 };
-
-namespace {
-bool rasterisesInSoftware(SDL_Renderer* r) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
-  if (!name) return false;
-  const char* n = reinterpret_cast<const char*>(name);
-  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
-    if (std::strstr(n, soft)) return true;
-  return false;
-}
-}  // namespace
-
-SDL_Renderer* createDesktopRenderer(SDL_Window* window) {
-  const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (r && !(forced && *forced) && rasterisesInSoftware(r)) {
-    SDL_DestroyRenderer(r);
-    r = nullptr;
-  }
-  if (!r) {
-    // Straight to the window system: through GL again would undo the gain.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  return r;
-}
 
 Viewport Viewport::fit(int outW, int outH) {
   Viewport v;
@@ -232,15 +211,12 @@ SDL_Texture* SceneRenderer::pictureTexture(const Picture& p, float& sx, float& s
   made->madeFor = rasterScale_;
   made->generation = ++generations_;
   SDL_Surface* surface = nullptr;
-  if (SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb")) {
-    if (p.svg && p.width > 0 && p.height > 0) {
-      float s = std::min({rasterScale_, float(maxTexture_) / p.width, float(maxTexture_) / p.height});
-      surface = IMG_LoadSizedSVG_RW(rw, std::max(1, int(std::ceil(p.width * s))),
-                                    std::max(1, int(std::ceil(p.height * s))));
-      SDL_RWclose(rw);
-    } else {
-      surface = IMG_Load_RW(rw, 1);
-    }
+  if (p.svg && p.width > 0 && p.height > 0) {
+    const float s = std::min({rasterScale_, float(maxTexture_) / p.width, float(maxTexture_) / p.height});
+    if (rasters_) surface = rasters_->take(p, s);
+    if (!surface) surface = rasteriseSvg(p, s);
+  } else if (SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb")) {
+    surface = IMG_Load_RW(rw, 1);
   }
   if (surface) {
     made->opaque = isOpaque(surface);

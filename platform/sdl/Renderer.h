@@ -14,14 +14,10 @@
 
 #include "platform/scene/Game.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/PictureRasters.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace ll {
-
-// A renderer for the game's window. A GPU when there is one; without one
-// (the GL driver rasterises in software) SDL's own software renderer, which
-// copies the game's pictures at a fraction of the CPU time. SDL_RENDER_DRIVER
-// still picks one by name.
-SDL_Renderer* createDesktopRenderer(SDL_Window* window);
 
 // Where the canvas sits in the output (pixels of the renderer's output).
 struct Viewport {
@@ -53,6 +49,12 @@ class SceneRenderer {
   void setViewport(const Viewport& vp);
   const Viewport& viewport() const { return vp_; }
   float rasterScale() const { return rasterScale_; }
+  // The scale pictures are rasterised at for a viewport.
+  static float rasterScaleFor(const Viewport& vp);
+  // Whether a picture is rasterised at that scale already.
+  bool hasRaster(const Picture& p, float scale) const;
+  // Takes pictures from there when it first draws them (null: none).
+  void useRasters(PictureRasters* rasters) { rasters_ = rasters; }
 
   // Draws one frame (without presenting it). `seconds`: a wall clock for the
   // caret blink and the notice banner. Returns false when nothing on the
@@ -84,6 +86,7 @@ class SceneRenderer {
   void invalidate() { fullRedraw_ = true; }
 
  private:
+  PictureRasters* rasters_ = nullptr;
   struct TextEntry;
   // One thing to draw, in output pixels. A frame's list is compared with the
   // last one, and only the area where they differ is drawn again.

@@ -4,6 +4,10 @@ if(TARGET ll_sdl)
   file(GLOB LL_DESKTOP_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
   add_executable(ll_desktop_tests ${LL_DESKTOP_TESTS})
   target_link_libraries(ll_desktop_tests PRIVATE ll_sdl ll_headless GTest::gtest PkgConfig::SDL2)
+  if(TARGET ll_soundgen)
+    # Music for the mixer's tests, encoded as the game's is.
+    target_link_libraries(ll_desktop_tests PRIVATE ll_soundgen)
+  endif()
   target_compile_definitions(ll_desktop_tests PRIVATE
     LL_DESKTOP_TEST_RESOURCES="${CMAKE_CURRENT_LIST_DIR}/resources")
   gtest_discover_tests(ll_desktop_tests DISCOVERY_TIMEOUT 60)

@@ -1,7 +1,12 @@
 // Drawing the object tree into a surface with SDL's software renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <set>
+#include <thread>
 
 #include "platform/sdl/Renderer.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -253,4 +258,64 @@ TEST(RendererEdges, APictureAtTheCanvasEdgeLeavesNoSeam) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
   }
+}
+
+// Pictures rasterised ahead on their own thread draw exactly as those
+// rasterised when drawn; what is no longer wanted is dropped.
+TEST_F(RendererTest, PicturesRasterisedAheadDrawTheSameAndOnlyWhileWanted) {
+  game = std::make_unique<lltest::SceneGame>("DeskShowcase", &fonts.layout);
+  draw();
+  const auto* px = static_cast<const Uint8*>(surface->pixels);
+  const std::vector<Uint8> drawnWhenNeeded(px, px + surface->pitch * surface->h);
+
+  // Again in a new game, with every picture rasterised ahead at the scale in use.
+  game.reset();
+  renderer = std::make_unique<SceneRenderer>(sdl, fonts.layout);
+  game = std::make_unique<lltest::SceneGame>("DeskShowcase", &fonts.layout);
+  PictureRasters rasters;
+  std::vector<std::shared_ptr<const Picture>> all;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (o.image() && o.image()->sprite) all.push_back(o.image()->sprite.picture);
+    for (const auto& c : o.children()) visit(*c);
+  };
+  for (GameObject* r : game->game->roots()) visit(*r);
+  ASSERT_GT(all.size(), 3u);
+  rasters.prepare(all, renderer->rasterScale());
+  std::set<const Picture*> svgs;
+  for (const auto& p : all)
+    if (p->svg) svgs.insert(p.get());
+  EXPECT_EQ(rasters.queued(), svgs.size()) << "each picture once";
+  for (int i = 0; i < 400 && rasters.made() < svgs.size(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(rasters.made(), svgs.size());
+  renderer->useRasters(&rasters);
+  SDL_FillRect(surface, nullptr, 0);
+  draw();
+  EXPECT_EQ(std::memcmp(surface->pixels, drawnWhenNeeded.data(), drawnWhenNeeded.size()), 0)
+      << "rasterised ahead, the frame is the same";
+  EXPECT_EQ(rasters.queued(), 0u) << "every one taken by the renderer";
+
+  // Drawn at this scale already: nothing to do. At another scale: a raster
+  // that no drawing takes at this one.
+  const float scale = renderer->rasterScale();
+  rasters.prepare(all, scale, [&](const Picture& p) { return renderer->hasRaster(p, scale); });
+  EXPECT_EQ(rasters.queued(), 0u);
+  const auto& pic = *all.front();
+  rasters.prepare({all.front()}, 0.5f);
+  EXPECT_EQ(rasters.queued(), 1u);
+  EXPECT_EQ(rasters.take(pic, renderer->rasterScale()), nullptr) << "made at another scale";
+  EXPECT_EQ(rasters.queued(), 0u);
+  // A picture no one holds any more is not rasterised for nobody.
+  {
+    auto lone = std::make_shared<Picture>(pic);
+    lone->backendData.reset();
+    rasters.prepare({lone}, 0.5f);
+    EXPECT_EQ(rasters.queued(), 1u);
+  }
+  rasters.prepare({}, 0.5f);
+  for (int i = 0; i < 200 && rasters.queued() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    rasters.prepare({}, 0.5f);
+  }
+  EXPECT_EQ(rasters.queued(), 0u);
+  renderer->useRasters(nullptr);
 }

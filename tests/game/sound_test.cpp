@@ -17,6 +17,27 @@ TEST_F(Sound, AFreshInstallPlaysEverythingAtFullVolume) {
   EXPECT_TRUE(g.object("BackMusic")->audio()->isPlaying(*g.object("BackMusic")));
 }
 
+// Long clips are Ogg Vorbis, effects WAV; either way the game knows each
+// clip's length, so a voice without a sound device ends when its clip would.
+TEST(SoundClips, TheLengthOfEveryKindOfClipIsKnown) {
+  Resources res(Resources::defaultRoots());
+  const struct {
+    const char* path;
+    const char* ext;
+    double seconds;  // as the recipe's form and tempo make it; 0: only known to be short
+  } cases[] = {
+      {"Sound/BGM/title", ".ogg", 78.0},     {"Sound/BGM/loading", ".ogg", 40.0},
+      {"Sound/BGM/ending0", ".ogg", 60.0},   {"Sound/BGS/rain", ".ogg", 36.0},
+      {"Sound/SE/talkSound", ".wav", 0.32},
+  };
+  for (const auto& c : cases) {
+    auto clip = res.audio(c.path);
+    ASSERT_TRUE(clip) << c.path;
+    EXPECT_EQ(clip->file.extension(), c.ext) << c.path;
+    EXPECT_NEAR(clip->seconds, c.seconds, 0.001) << c.path;
+  }
+}
+
 TEST_F(Sound, TheRainStartsFiveSecondsInAndFollowsItsVolumeAtOnce) {
   firstStart();
   const auto& log = g.audio().log();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "soundgen/Analysis.h"
+#include "soundgen/Ogg.h"
 #include "soundgen/Recipe.h"
 #include "soundgen/Render.h"
 #include "soundgen/Wav.h"
@@ -322,6 +323,40 @@ TEST(SoundWav, WritesSixteenBitPcmThatReadsBack) {
   EXPECT_EQ(clamped, 2);
   EXPECT_EQ(out[2], 32767);
   EXPECT_EQ(out[1], -32767);
+}
+
+// Music and ambience ship as Ogg Vorbis: the clip keeps its exact length
+// (a loop of another length would drift against its beat and click), its
+// seam and its level, and sounds like what was synthesised.
+TEST(SoundOgg, LongClipsEncodeToTheSameLengthLoopAndLevel) {
+  const std::string music =
+      "tempo 120\nmeter 4/4\nkey C major\n"
+      "instrument pad\n  env adsr:0.3,0.5,0.8,1.5\n  osc triangle unison=3 spread=12\nend\n"
+      "section s bars=2\n  play pad | r:2 C4:2 | E4:1 |\nend\nform s\n";
+  const std::string rain =
+      "length 4\nloop crossfade 1\n"
+      "instrument bed\n  noise pink filter=lp:3000,0.7\n  width 1\nend\n"
+      "note bed at=0 dur=end\n";
+  for (const std::string& text : {"sound music\n" + music, "sound ambience\n" + rain}) {
+    SCOPED_TRACE(text.substr(0, 14));
+    Audio in = render(parse(text));
+    std::string bytes = encodeOgg(in);
+    Audio out = decodeOgg(bytes);
+    ASSERT_EQ(out.frames(), in.frames());
+    EXPECT_LT(double(bytes.size()), double(in.frames()) * 4 / 8) << "at most an eighth of 16-bit PCM";
+    EXPECT_LT(analyse(out, true).seam, 1.0);
+    EXPECT_NEAR(loudness(out), loudness(in), 0.3);
+    double err = 0, sig = 0;
+    for (size_t i = 0; i < in.frames(); ++i) {
+      err += std::pow(double(out.left[i] - in.left[i]), 2) + std::pow(double(out.right[i] - in.right[i]), 2);
+      sig += std::pow(double(in.left[i]), 2) + std::pow(double(in.right[i]), 2);
+    }
+    // Noise is coded by its envelope, not its waveform: only the tone is compared sample by sample.
+    if (text.rfind("sound music", 0) == 0) {
+      EXPECT_GT(10 * std::log10(sig / err), 15.0) << "signal to error, dB";
+    }
+  }
+  EXPECT_THROW(decodeOgg("RIFF....WAVE"), std::runtime_error);
 }
 
 // The clips the scenes name: every one has a recipe of the right kind.

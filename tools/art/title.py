@@ -9,21 +9,14 @@ writes resources/UI/Title/*.svg and resources/Anim/prologue.json.
 Needs python3-fonttools (for the words, through tools/art/textpath).
 """
 
-import importlib.machinery
-import importlib.util
-import os
 import random
 from dataclasses import replace
 
 import character as ch
-from svgkit import (P, heart, ellipse, group, line, line_scale, n, pt, rect, shape, sparkle,
+from svgkit import (P, heart, ellipse, group, line, line_scale, load_textpath, n, pt, rect, shape, sparkle,
                     drop_d, svg_doc, write, write_clip)
 
-_here = os.path.dirname(os.path.abspath(__file__))
-_loader = importlib.machinery.SourceFileLoader("textpath", os.path.join(_here, "textpath"))
-_spec = importlib.util.spec_from_loader("textpath", _loader)
-textpath = importlib.util.module_from_spec(_spec)
-_loader.exec_module(textpath)
+textpath = load_textpath()
 
 W, H = 720, 1280
 

@@ -2,7 +2,8 @@
 //
 //   soundgen --root RECIPES --out DIR [--depfile FILE] [--report] [-j N] [RECIPE...]
 //
-// Each recipe ROOT/<path>.sound becomes DIR/<path>.wav. Without RECIPE
+// Each recipe ROOT/<path>.sound becomes DIR/<path>.wav (an effect) or
+// DIR/<path>.ogg (music and ambience, Ogg Vorbis). Without RECIPE
 // arguments every recipe under ROOT is made. --report prints levels and
 // spectral numbers for each clip; --stems adds the loudness of each
 // instrument within its mix; --notes lists the notes a recipe plays.
@@ -26,6 +27,7 @@
 #include "soundgen/Analysis.h"
 #include "soundgen/Recipe.h"
 #include "soundgen/Render.h"
+#include "soundgen/Ogg.h"
 #include "soundgen/Wav.h"
 
 namespace fs = std::filesystem;
@@ -90,8 +92,22 @@ void run(Job& job, bool write, bool report, bool stems) {
         double lu = loudness(render(r, o));
         if (std::isfinite(lu)) job.stems.push_back({r.instruments[i].name, lu});
       }
-    if (write) writeWav(job.out, pcm, 2, kRate);
-    if (report) job.analysis = analyse(fromPcm16(pcm), job.loop);
+    // Effects stay WAV, decoded once and kept; music and ambience are long
+    // and go out as Ogg Vorbis. The report measures what ships.
+    const bool ogg = r.kind != Kind::Effect;
+    std::string encoded;
+    if (ogg && (write || report)) encoded = encodeOgg(a);
+    if (write) {
+      fs::path other = job.out;
+      job.out.replace_extension(ogg ? ".ogg" : ".wav");
+      other.replace_extension(ogg ? ".wav" : ".ogg");
+      // A clip that changed format must not leave its old file to be found first.
+      std::error_code ec;
+      fs::remove(other, ec);
+      if (ogg) writeFile(job.out, encoded);
+      else writeWav(job.out, pcm, 2, kRate);
+    }
+    if (report) job.analysis = analyse(ogg ? decodeOgg(encoded) : fromPcm16(pcm), job.loop);
     job.ok = true;
   } catch (const std::exception& e) {
     job.error = e.what();

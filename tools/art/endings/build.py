@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import inventory             # noqa: E402
+import svgkit                # noqa: E402
 import medals                # noqa: E402
 import pages                 # noqa: E402
 import story_leaf            # noqa: E402,F401
@@ -28,7 +29,6 @@ import story_milk            # noqa: E402,F401
 import story_heart           # noqa: E402,F401
 import story_last            # noqa: E402,F401
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 ORDER = ["endleaf", "endTalk", "endcook", "endSea", "endDraw", "endPark", "endCity", "endMlik", "endheart", "endLast"]
 
 
@@ -45,7 +45,7 @@ def main(only):
             clips[(prefix, num)] = (frames, length)
             print("page UI/Ending/%s%d  %d frame(s)  clip %.2f s" % (prefix, num, frames, length))
     if not only:
-        inventory.write(ROOT, ORDER, clips)
+        inventory.write(os.path.join(svgkit.DOCS, "art-inventory.md"), ORDER, clips)
         print("section of docs/art-inventory.md")
 
 

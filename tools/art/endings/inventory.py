@@ -119,9 +119,9 @@ def section(order, clip_info):
     return "\n".join(L) + "\n"
 
 
-def write(root, order, clip_info, extra=""):
-    path = os.path.join(root, "docs", "art-inventory.md")
-    text = open(path, encoding="utf-8").read()
+def write(path, order, clip_info, extra=""):
+    """Our section at the end of the inventory page (the rooms' scripts write the start)."""
+    text = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
     i = text.find("\n" + HEADING + "\n")
     if i >= 0:
         text = text[:i + 1]

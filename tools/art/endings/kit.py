@@ -20,19 +20,8 @@ sys.path.insert(0, ART)
 sys.path.insert(0, os.path.join(ART, "rooms"))
 
 import character as ch                      # noqa: E402
-from svgkit import (P, ellipse, group, heart, line, line_scale, n, pt, rect, shape, sparkle,   # noqa: E402,F401
+from svgkit import (P, Svg, ellipse, group, heart, line, line_scale, n, pt, rect, shape, sparkle,   # noqa: E402,F401
                     drop_d, smooth_d, svg_doc, write, write_clip, _line)
-
-# Tones of docs/art.md that the shared kit does not list yet, and the metal
-# tones of the badges (added to docs/art.md with them).
-P.update({
-    "wood-shade": "#8A5632", "wood-light-shade": "#B88A5C", "cream-shade": "#E2CCA8",
-    "blush-shade": "#CC6E74", "rain-deep-shade": "#3E5A85", "lamp-shade": "#DDA83E",
-    "mist-shade": "#9FBCDB",
-    "bronze": "#C27E4E", "bronze-light": "#E3AE80", "bronze-shade": "#96592F",
-    "silver": "#B7C0CE", "silver-light": "#E6EBF2", "silver-shade": "#8993A5",
-    "gold": "#EDB93A", "gold-light": "#FAE08C", "gold-shade": "#C18A1E",
-})
 
 PW, PH = 640, 760
 BLEED = 12                     # scene content stays this far inside the edge
@@ -327,8 +316,7 @@ _ID = re.compile(r'id="([A-Za-z]\w*)"')
 def embed_room(draw, lv, fw, fh, x, y, s, tag):
     """A frame of a room furniture sheet (drawn by tools/art/rooms) placed with
     its top-left at (x, y), scaled by s; strokes keep their display weight."""
-    import svglib
-    sv = svglib.Svg(fw, fh)
+    sv = Svg(fw, fh)
     draw(sv, lv)
     body = "\n".join(sv.body)
     defs = "\n".join(sv.defs)

@@ -20,6 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+import svgkit                       # noqa: E402
 from title import textpath          # noqa: E402
 
 ROWS = 15
@@ -204,9 +205,8 @@ def main():
                     bad += 1
     if bad:
         return 1
-    root = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
     for name, russian in (("ending_story.csv", False), ("ending_story_ru.csv", True)):
-        path = os.path.join(root, "resources", "Talk", name)
+        path = os.path.join(svgkit.RES, "Talk", name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8", newline="") as f:
             f.write(table(russian))

@@ -1,6 +1,10 @@
 """Lower-room furniture sheets: windows, flower, icebox, lamp, shelf, gas range, mats, drawer."""
 import math
-from svglib import *
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import *  # noqa: E402,F401,F403
 from furniture_up import shadow, small_plant, book_row, book_pile
 
 

@@ -1,5 +1,9 @@
 """Upper-room furniture sheets: bookcase, bed, desk, cabinet, rug."""
-from svglib import *
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import *  # noqa: E402,F401,F403
 
 BOOK_COLOURS = [DEEP, BLUSH, LEAF, LAVENDER, GLOW, RAIN, WOOD, CREAM, DEEP_SHADE, BLUSH_SHADE, LEAF_SHADE]
 

@@ -46,14 +46,14 @@ USE = {
     "UI/Notice/longabsence": "long-absence notice with its words; the close mark is the circle at the top right (centre (252, 202) relative to the picture)",
     "UI/Notice/longabsence_ru": "Russian overlay: the same notice in Russian, opaque, the same size, so it covers the English one",
     "UI/Talk/talk_button": "talk button; the badge circle for the talk count is centred at (58, 34) relative to the button",
-    "UI/Talk/talk_balloon": "talk balloon; text box 620 x 240 centred at (0, 19) relative to the balloon; tail at the bottom centre",
-    "UI/Talk/balloon_close": "close button of the balloon (top right corner of the balloon)",
+    "UI/Talk/talk_balloon": "talk balloon: a 230 px body with its tail below; text box 620 x 136 centred at (0, 37) relative to the picture; the close button at (305, -67)",
+    "UI/Talk/balloon_close": "close button of the balloon (inside the body's lower right corner)",
     "UI/Talk/question_back": "backdrop behind the two answer buttons",
-    "UI/Talk/answer1": "answer button 1 (label box 280 x 64)", "UI/Talk/answer2": "answer button 2",
-    "UI/Talk/levelup": "level-up banner; text line centred at (0, -10) relative to the banner, 620 px wide",
-    "UI/Talk/quit_balloon": "quit balloon; two text lines centred at (0, -6), 640 x 170",
-    "UI/Talk/quit_balloon_sleep": "second quit image while the character sleeps (moon and z z on the top edge); same text box",
-    "UI/Talk/talk_item": "talk-item button (double love points)",
+    "UI/Talk/answer1": "answer button 1 (label box 264 x 46)", "UI/Talk/answer2": "answer button 2",
+    "UI/Talk/levelup": "level-up ribbon above the balloon; text line 500 x 48 centred on it, between the two hearts",
+    "UI/Talk/quit_balloon": "quit balloon, the talk balloon's shape; two text lines centred at (0, 18), 640 x 150",
+    "UI/Talk/quit_balloon_sleep": "second quit image while the character sleeps (moon and z z inside the top right corner); same text box",
+    "UI/Talk/talk_item": "talk-item button (double love points), its \"x2\" on a tag inside the badge",
     "UI/Effect/raindrop": "rain-gained effect, image 0",
     "UI/Effect/dish": "rain-gained effect, image 1 (washed dish, caught snowflake)",
 }
@@ -127,9 +127,9 @@ def main(res, out):
     L.append("## Interface positions (suggested)\n")
     L.append("| picture | x | y |\n|---|---|---|")
     for p, x, y in (("UI/Menu/menu_bar", 0, -580), ("UI/Menu/menu_tab", 0, -480), ("UI/Menu/currency_panel", -180, 530),
-                    ("UI/Talk/talk_button", 250, -400), ("UI/Talk/talk_balloon", 0, 260), ("UI/Talk/balloon_close", 300, 400),
-                    ("UI/Talk/question_back", 0, 20), ("UI/Talk/answer1", -170, 20), ("UI/Talk/answer2", 170, 20),
-                    ("UI/Talk/levelup", 0, 380), ("UI/Talk/quit_balloon", 0, 260), ("UI/Talk/talk_item", -280, -400),
+                    ("UI/Talk/talk_button", 255, -545), ("UI/Talk/talk_balloon", 0, 240), ("UI/Talk/balloon_close", 305, 173),
+                    ("UI/Talk/question_back", 0, 62), ("UI/Talk/answer1", -168, 62), ("UI/Talk/answer2", 168, 62),
+                    ("UI/Talk/levelup", 0, 408), ("UI/Talk/quit_balloon", 0, 240), ("UI/Talk/talk_item", 290, -400),
                     ("UI/Notice/toast", 0, 120), ("UI/Notice/longabsence", 0, 60), ("UI/Load/leaving", 0, 0),
                     ("UI/Load/blocker", 300, 0)):
         L.append("| `%s` | %d | %d |" % (p, x, y))

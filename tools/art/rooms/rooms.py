@@ -6,7 +6,11 @@ Picture coordinates are SVG (y down).  Game positions are given in
 docs/art-inventory.md.
 """
 import math
-from svglib import *
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import *  # noqa: E402,F401,F403
 
 CW, CH = 720, 1280
 FLOOR_Y = 900          # wall meets floor (game y -260)

@@ -5,12 +5,12 @@ balloons, talk item, the long-absence notice and the rain-gained effect.
 Run with /usr/bin/python3 (textpath needs python3-fonttools)."""
 import math
 import os
-import importlib.machinery
-from svglib import *
+import sys
 
-_HERE = os.path.dirname(os.path.abspath(__file__))
-textpath = importlib.machinery.SourceFileLoader(
-    "textpath", os.path.join(_HERE, "..", "textpath")).load_module()
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import *  # noqa: E402,F401,F403
+
+textpath = load_textpath()
 
 
 def words(s, text, x, y, size, font="sans", fill=INK, anchor="middle"):
