@@ -212,6 +212,7 @@ void Game::frame() {
   destroyMarked();
   controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), nullptr), controllers_.end());
   input_.backDown = false;
+  if (services_.store) services_.store->maintain();
 }
 
 void Game::destroyTree(std::unique_ptr<GameObject> root) {

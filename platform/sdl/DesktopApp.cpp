@@ -48,6 +48,7 @@ DesktopStore openDesktopStore(const std::optional<fs::path>& dataDir) {
   GameStore::Opened opened = GameStore::open(dataDir);
   out.store = std::move(opened.store);
   out.notices = std::move(opened.notices);
+  out.alreadyRunning = opened.alreadyRunning;
   out.dataDir = opened.file.empty() ? GameStore::dataFolder(dataDir).path : opened.file.parent_path();
   return out;
 }
@@ -74,6 +75,15 @@ int DesktopApp::open(const DesktopOptions& options) {
     return 1;
   }
   sdlStarted_ = true;
+  // Before the window: a second copy of the game on this save must touch nothing.
+  DesktopStore opened = openDesktopStore(options.dataDir);
+  if (opened.alreadyRunning) {
+    for (const auto& n : opened.notices) {
+      std::fprintf(stderr, "little-loft: %s\n", n.c_str());
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options.title.c_str(), n.c_str(), nullptr);
+    }
+    return 1;
+  }
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "little-loft: cannot start the text renderer: %s\n", TTF_GetError());
     return 1;
@@ -127,7 +137,6 @@ int DesktopApp::open(const DesktopOptions& options) {
   updateViewport();
 
   audio_ = openDesktopAudio();
-  DesktopStore opened = openDesktopStore(options.dataDir);
   store_ = std::move(opened.store);
   device_ = std::make_unique<DesktopDevice>(opened.dataDir, desktopCacheDir(), options.network);
   for (const auto& n : opened.notices) device_->showNotice(n);

@@ -184,11 +184,11 @@ class RecordingBackend final : public StoreBackend {
  public:
   struct Log {
     std::vector<std::vector<std::string>> writes;
-    std::string failWith;
+    std::optional<StoreMessage> failWith;
   };
   explicit RecordingBackend(std::shared_ptr<Log> log) : log_(std::move(log)) {}
   std::map<std::string, StoreValue, std::less<>> loadAll() override { return {{"old", std::int32_t(1)}}; }
-  std::string write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
+  std::optional<StoreMessage> write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
     std::vector<std::string> keys;
     for (const auto& c : changes) keys.push_back(c.first);
     log_->writes.push_back(keys);
@@ -226,17 +226,26 @@ TEST(SettingsStoreSave, AFailedSaveKeepsItsChangesForTheNextOne) {
   auto log = std::make_shared<RecordingBackend::Log>();
   SettingsStore store(std::make_unique<RecordingBackend>(log));
   store.setInt("a", 1);
-  log->failWith = "Could not save the game: no room.";
+  log->failWith = StoreMessage::of(StoreMessage::Kind::SaveFailed, StoreProblem::NoRoom, "/saves/save.db");
   EXPECT_FALSE(store.save());
-  EXPECT_EQ(store.lastError(), "Could not save the game: no room.");
+  EXPECT_EQ(store.lastError(),
+            "Could not save the game: there is no room left on the disk for the save file /saves/save.db. The game "
+            "keeps your progress and saves it as soon as it can.");
   EXPECT_TRUE(store.hasUnsavedChanges());
   EXPECT_EQ(store.getInt("a"), 1);
 
+  // The words follow the language the player has chosen by now.
+  store.setInt("langfordata", 1);
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(store.lastError(),
+            "Не удалось сохранить игру: на диске не осталось места для файла сохранения /saves/save.db. Прогресс не "
+            "потерян: игра сохранит его, как только сможет.");
+
   store.setInt("b", 2);
-  log->failWith.clear();
+  log->failWith.reset();
   EXPECT_TRUE(store.save());
   EXPECT_EQ(store.lastError(), "");
-  EXPECT_EQ(log->writes.back(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(log->writes.back(), (std::vector<std::string>{"a", "b", "langfordata"}));
   EXPECT_FALSE(store.hasUnsavedChanges());
 }
 
