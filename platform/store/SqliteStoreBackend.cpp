@@ -255,6 +255,7 @@ struct SqliteStoreBackend::Opened {
   StoreProblem problem = StoreProblem::None;  // for Unavailable
   std::string why;                            // for the log
   bool readOnly = false;
+  bool blank = false;  // a new or empty file, not yet given its table
   Values values;
 
   Opened() = default;
@@ -264,6 +265,7 @@ struct SqliteStoreBackend::Opened {
         problem(o.problem),
         why(std::move(o.why)),
         readOnly(o.readOnly),
+        blank(o.blank),
         values(std::move(o.values)) {}
   Opened& operator=(Opened&& o) noexcept {
     if (this != &o) {
@@ -273,6 +275,7 @@ struct SqliteStoreBackend::Opened {
       problem = o.problem;
       why = std::move(o.why);
       readOnly = o.readOnly;
+      blank = o.blank;
       values = std::move(o.values);
     }
     return *this;
@@ -354,7 +357,8 @@ bool SqliteStoreBackend::takeLock() {
   return false;
 }
 
-SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Access access, bool syncEveryCommit) {
+SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Access access, bool syncEveryCommit,
+                                                        bool mayCreate) {
   Opened o;
   const bool readOnly = access != Access::ReadWrite;
   auto fail = [&](int rc) -> Opened {
@@ -379,6 +383,10 @@ SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Ac
   }
   int rc = sqlite3_open_v2(name.c_str(), &o.db, flags, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
+  // Closing would copy the log into the file: a file that turns out
+  // damaged must be set aside as it was, with its log. adopt() allows it
+  // again for the file the store goes on with.
+  sqlite3_db_config(o.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_extended_result_codes(o.db, 1);
   sqlite3_busy_timeout(o.db, 2000);
   o.readOnly = readOnly || sqlite3_db_readonly(o.db, "main") == 1;
@@ -392,8 +400,13 @@ SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Ac
   // to be ours (or new), so that a foreign file is set aside unchanged.
   auto useWal = [&]() {
     if (o.readOnly) return SQLITE_OK;
-    Stmt wal(o.db, "PRAGMA journal_mode=WAL");
-    int r = wal.step();
+    int r;
+    {
+      // The switch is committed when the statement ends, with the
+      // synchronous setting of that moment.
+      Stmt wal(o.db, "PRAGMA journal_mode=WAL");
+      r = wal.step();
+    }
     if (r != SQLITE_ROW) return r;
     return sqlite3_exec(o.db, syncEveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr,
                         nullptr, nullptr);
@@ -426,13 +439,19 @@ SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Ac
 
   if (appId == 0 && version == 0 && objects == 0) {
     // A new (or empty) file.
-    if ((rc = useWal()) != SQLITE_OK) return fail(rc);
     o.state = State::Ok;
-    if (o.readOnly) return o;
+    o.blank = true;
+    if (o.readOnly || !mayCreate) return o;
+    // Turning a new file to WAL goes through a rollback journal. Should its
+    // removal not last through a power cut, SQLite would later play it back
+    // and cut the file to nothing: EXTRA makes the removal durable.
+    if ((rc = sqlite3_exec(o.db, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    if ((rc = useWal()) != SQLITE_OK) return fail(rc);
     const std::string create = std::string(kCreateTable) + ";PRAGMA application_id=" +
                                std::to_string(kApplicationId) + ";PRAGMA user_version=" +
                                std::to_string(kSchemaVersion);
     if (inTransaction(create) != SQLITE_OK) return o;
+    o.blank = false;
     // A new file is in the log only; put it in place and make its name
     // durable, so a power cut soon after cannot take the whole file away.
     sqlite3_wal_checkpoint_v2(o.db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -527,7 +546,7 @@ SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Ac
 
 SqliteStoreBackend::Inspection SqliteStoreBackend::inspect(const fs::path& file) {
   Inspection result;
-  Opened o = openFile(file, Access::Immutable, false);
+  Opened o = openFile(file, Access::Immutable, false, false);
   result.ok = o.state == State::Ok;
   result.problem = o.why;
   result.values = std::move(o.values);
@@ -549,6 +568,8 @@ void SqliteStoreBackend::adopt(Opened&& opened) {
   closeDb();
   db_ = std::exchange(opened.db, nullptr);
   readOnly_ = opened.readOnly;
+  // The file checked out: closing may put its log in place and remove it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (!readOnly_ && !prepareStatements()) readOnly_ = true;
 }
 
@@ -579,7 +600,7 @@ bool SqliteStoreBackend::restoreFromGoodCopy() {
       continue;
     }
     if (!copyFileDurably(copy, file_)) return false;
-    Opened r = openFile(file_, Access::ReadWrite, options_.syncEveryCommit);
+    Opened r = openFile(file_, Access::ReadWrite, options_.syncEveryCommit, true);
     if (r.state != State::Ok || r.readOnly) {
       logLine("the restored " + file_.string() + " cannot be used: " + r.why);
       return false;
@@ -638,7 +659,8 @@ void SqliteStoreBackend::openAtStart() {
     }
   }
 
-  Opened o = openFile(file_, Access::ReadWrite, options_.syncEveryCommit);
+  // Nothing is written to the file before it is known not to be damage.
+  Opened o = openFile(file_, Access::ReadWrite, options_.syncEveryCommit, false);
   bool empty = false;
   if (o.state == State::Ok && o.values.empty() && fileExists && hasGoodCopy()) {
     // A file cut to nothing (a full disk, a copy that failed) is no new game.
@@ -646,6 +668,9 @@ void SqliteStoreBackend::openAtStart() {
     o.state = State::Damaged;
     o.why = "it holds no values, but a good copy of it does";
     empty = true;
+  } else if (o.state == State::Ok && o.blank && !o.readOnly) {
+    o = {};
+    o = openFile(file_, Access::ReadWrite, options_.syncEveryCommit, true);
   }
   if (o.state == State::Ok) {
     loaded_ = std::move(o.values);
@@ -659,8 +684,8 @@ void SqliteStoreBackend::openAtStart() {
     logLine("cannot open " + file_.string() + " for saving: " + o.why);
     o = {};
     // Read what can be read, so the player keeps playing their own game.
-    Opened ro = openFile(file_, Access::ReadOnly, false);
-    if (ro.state != State::Ok && fileExists) ro = openFile(file_, Access::Immutable, false);
+    Opened ro = openFile(file_, Access::ReadOnly, false, false);
+    if (ro.state != State::Ok && fileExists) ro = openFile(file_, Access::Immutable, false, false);
     if (ro.state == State::Ok || !fileExists) {
       loaded_ = std::move(ro.values);
       mayReopen_ = true;
@@ -700,7 +725,7 @@ void SqliteStoreBackend::openAtStart() {
     notices_.push_back(told);
     return;
   }
-  Opened fresh = openFile(file_, Access::ReadWrite, options_.syncEveryCommit);
+  Opened fresh = openFile(file_, Access::ReadWrite, options_.syncEveryCommit, true);
   if (fresh.state == State::Ok && !fresh.readOnly) {
     adopt(std::move(fresh));
   } else {
@@ -717,6 +742,8 @@ void SqliteStoreBackend::refreshBackup() {
   const fs::path tmp = withSuffix(backup, ".new");
   std::error_code ec;
   fs::remove(tmp, ec);
+  // A journal left by a copy that was cut short would be played into the new one.
+  fs::remove(withSuffix(tmp, "-journal"), ec);
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &s, nullptr);
   if (rc == SQLITE_OK) {
@@ -743,12 +770,11 @@ void SqliteStoreBackend::refreshBackup() {
   Inspection check = inspect(tmp);
   if (!check.ok || !sameValues(check.values, loaded_))
     return failed(StoreProblem::Failed, "the copy does not read back as the file (" + check.problem + ")");
-  if (!syncPath(tmp, false)) return failed(problemOf(SQLITE_IOERR, errno), std::strerror(errno));
-
   if (fs::exists(backup, ec) && readFile(backup) == readFile(tmp)) {
     // Nothing changed since the last start: the older copies stay as they are.
     fs::remove(tmp, ec);
   } else {
+    if (!syncPath(tmp, false)) return failed(problemOf(SQLITE_IOERR, errno), std::strerror(errno));
     // The older copies move down one place; the oldest goes.
     fs::create_directories(backupFolderOf(file_), ec);
     if (!ec) {
@@ -790,7 +816,7 @@ std::optional<StoreMessage> SqliteStoreBackend::reopenForWriting() {
     return blocked_;
   }
   closeDb();
-  Opened o = openFile(file_, Access::ReadWrite, options_.syncEveryCommit);
+  Opened o = openFile(file_, Access::ReadWrite, options_.syncEveryCommit, true);
   if (o.state != State::Ok || o.readOnly) {
     logLine("cannot reopen " + file_.string() + " for saving: " + o.why);
     const StoreProblem problem = o.state == State::Damaged       ? StoreProblem::Damaged

@@ -90,7 +90,9 @@ class SqliteStoreBackend final : public StoreBackend {
  private:
   struct Opened;
   enum class Access { ReadWrite, ReadOnly, Immutable };
-  static Opened openFile(const std::filesystem::path& path, Access access, bool syncEveryCommit);
+  // mayCreate: a new or empty file is given its table (else it is left as
+  // it is, and reported blank).
+  static Opened openFile(const std::filesystem::path& path, Access access, bool syncEveryCommit, bool mayCreate);
   void adopt(Opened&& opened);
   void closeDb();
   bool takeLock();

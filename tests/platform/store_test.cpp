@@ -345,7 +345,7 @@ TEST_P(DamagedFile, IsSetAsideAndTheLastGoodCopyComesBack) {
   EXPECT_EQ(store->getInt("lovelv"), 6);
   EXPECT_EQ(store->getString("line299"), std::string(40, char('a' + 299 % 26)));
 
-  auto aside = filesStartingWith(dir.path(), "save.db.damaged-");
+  auto aside = test::damagedFilesIn(dir.path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(readBytes(aside[0]) == damagedBytes) << "the damaged file must be kept as it was";
   EXPECT_NE(notices[0].find(aside[0].filename().string()), std::string::npos) << notices[0];
@@ -391,7 +391,7 @@ TEST(SqliteStore, DamagedFileWithoutAGoodCopyStartsAfreshAndSaysSo) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_TRUE(hasNoticeContaining(notices, "starts afresh")) << notices[0];
   EXPECT_TRUE(store->all().empty());
-  ASSERT_EQ(filesStartingWith(dir.path(), "save.db.damaged-").size(), 1u);
+  ASSERT_EQ(test::damagedFilesIn(dir.path()).size(), 1u);
 
   store->setInt("first", 1);
   ASSERT_TRUE(store->save()) << store->lastError();
@@ -423,10 +423,8 @@ TEST(SqliteStore, AFileDamagedTwiceInOneSecondKeepsBothCopies) {
   fs::remove(SqliteStoreBackend::backupFileOf(file));
   writeBytes(file, "second damaged file");
   openSqlite(file);
-  auto aside = filesStartingWith(dir.path(), "save.db.damaged-");
   std::set<std::string> contents;
-  for (const auto& p : aside)
-    if (p.extension() != ".db-wal") contents.insert(readBytes(p));
+  for (const auto& p : test::damagedFilesIn(dir.path())) contents.insert(readBytes(p));
   EXPECT_TRUE(contents.count("first damaged file"));
   EXPECT_TRUE(contents.count("second damaged file"));
 }
