@@ -75,12 +75,9 @@ GameStore::Opened GameStore::openIn(const fs::path& folder, SqliteStoreBackend::
   opened.alreadyRunning = backend->alreadyInUse();
   opened.store = std::make_unique<SettingsStore>(std::move(backend));
   if (opened.alreadyRunning) {
-    // The store holds nothing; the language is read from the file without
-    // touching it (a file being written may not read: English then).
-    const auto peek = SqliteStoreBackend::inspect(opened.file);
-    auto value = peek.values.find(kLanguageKey);
-    const auto* lang = value == peek.values.end() ? nullptr : std::get_if<std::int32_t>(&value->second);
-    const Language language = languageFromKey(lang ? *lang : 0);
+    // The store holds nothing; the language is read from the file the other
+    // game is playing on, without changing it (English when it cannot be).
+    const Language language = languageFromKey(SqliteStoreBackend::peekInt(opened.file, kLanguageKey).value_or(0));
     opened.store->takeNotices();
     opened.notices.push_back(
         wordStoreMessage(StoreMessage::of(StoreMessage::Kind::AlreadyRunning, StoreProblem::None, folder.string()), language));

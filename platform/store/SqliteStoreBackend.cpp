@@ -553,6 +553,24 @@ SqliteStoreBackend::Inspection SqliteStoreBackend::inspect(const fs::path& file)
   return result;
 }
 
+std::optional<std::int32_t> SqliteStoreBackend::peekInt(const fs::path& file, const std::string& key) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return std::nullopt;
+  sqlite3* db = nullptr;
+  std::optional<std::int32_t> result;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 200);
+    Stmt s(db, "SELECT value FROM kv WHERE key = ?1 AND type = 0");
+    if (s.prepareResult() == SQLITE_OK) {
+      sqlite3_bind_text(s.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
+      if (s.step() == SQLITE_ROW && sqlite3_column_type(s.get(), 0) == SQLITE_INTEGER)
+        result = sqlite3_column_int(s.get(), 0);
+    }
+  }
+  sqlite3_close_v2(db);
+  return result;
+}
+
 void SqliteStoreBackend::closeDb() {
   sqlite3_finalize(begin_);
   sqlite3_finalize(upsert_);

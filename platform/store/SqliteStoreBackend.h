@@ -82,6 +82,9 @@ class SqliteStoreBackend final : public StoreBackend {
   const Stats& stats() const { return stats_; }
 
   static Inspection inspect(const std::filesystem::path& file);
+  // One whole number from a file that another store may have open and be
+  // writing: read-only, with no check and no change to the file or its log.
+  static std::optional<std::int32_t> peekInt(const std::filesystem::path& file, const std::string& key);
   static std::filesystem::path backupFileOf(const std::filesystem::path& file);
   static std::filesystem::path lockFileOf(const std::filesystem::path& file);
   // Every good copy that exists, newest first: the order a damaged file is restored in.

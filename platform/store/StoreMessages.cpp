@@ -69,9 +69,9 @@ std::string english(const StoreMessage& m) {
              (m.restored ? "The game shows the last good copy" : "The game starts afresh") +
              " but cannot save until the file is moved away.";
     case StoreMessage::Kind::Missing:
-      return m.restored ? "Your save file was missing, so the game goes on from the last good copy of it."
-                        : "Your save file was missing and no good copy of it could be used, so the game starts "
-                          "afresh.";
+      return m.restored ? "Your save file " + m.path + " was missing, so the game goes on from the last good copy of it."
+                        : "Your save file " + m.path +
+                              " was missing and no good copy of it could be used, so the game starts afresh.";
     case StoreMessage::Kind::BackupFailed:
       return "The safety copy of your save could not be made: " + problem + ".";
     case StoreMessage::Kind::AlreadyRunning:
@@ -110,9 +110,9 @@ std::string russian(const StoreMessage& m) {
              (m.restored ? "Игра показывает последнюю исправную копию" : "Игра начинается заново") +
              ", но не сможет сохраняться, пока этот файл не уберут.";
     case StoreMessage::Kind::Missing:
-      return m.restored ? "Файл сохранения пропал, поэтому игра продолжается с его последней исправной копии."
-                        : "Файл сохранения пропал, а его копиями воспользоваться не удалось, поэтому игра "
-                          "начинается заново.";
+      return m.restored ? "Файл сохранения " + m.path + " пропал, поэтому игра продолжается с его последней исправной копии."
+                        : "Файл сохранения " + m.path +
+                              " пропал, а его копиями воспользоваться не удалось, поэтому игра начинается заново.";
     case StoreMessage::Kind::BackupFailed:
       return "Не удалось сделать запасную копию сохранения: " + problem + ".";
     case StoreMessage::Kind::AlreadyRunning:

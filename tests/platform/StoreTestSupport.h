@@ -3,6 +3,7 @@
 // shared by the store tests.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -60,6 +61,16 @@ inline std::vector<std::filesystem::path> filesStartingWith(const std::filesyste
   for (const auto& e : std::filesystem::directory_iterator(dir))
     if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
   return found;
+}
+
+// Changes a file behind the store's back.
+inline void runSql(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* err = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+  sqlite3_free(err);
+  sqlite3_close(db);
 }
 
 // The damaged save files set aside in a folder, without the log and index

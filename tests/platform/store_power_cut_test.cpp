@@ -101,7 +101,7 @@ TEST_P(PowerCut, KeepsEverySyncedValueAndTearsNothing) {
   auto* progress = static_cast<Progress*>(
       ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(progress, MAP_FAILED);
-  std::int32_t previous = 0;
+  std::int32_t previous = 0, highestSaved = 0;
   int aheadOfSync = 0, lostSinceSync = 0;
 
   for (long round = 0; round < cuts; ++round) {
@@ -132,7 +132,10 @@ TEST_P(PowerCut, KeepsEverySyncedValueAndTearsNothing) {
     const std::int32_t counter = opened.store->getInt("counter");
     const Progress seen = *progress;
     ASSERT_GE(counter, seen.durableAtLeast) << "round " << round << ": a synced step was lost";
-    ASSERT_LE(counter, seen.inFlight) << "round " << round;
+    // A step the last run is said to have lost may come back: when this run
+    // writes the same pages again, the log's chain of checksums runs on into
+    // the frames of that step, still on the disk. It was a real save.
+    ASSERT_LE(counter, std::max(seen.inFlight, highestSaved)) << "round " << round;
     if (c.loss == PowerCutVfs::Loss::SinceLastSync) {
       // Exactly the last synced state (with a sync at each commit, the commit
       // being synced when the power went may be it).
@@ -141,6 +144,7 @@ TEST_P(PowerCut, KeepsEverySyncedValueAndTearsNothing) {
       }
     }
     ASSERT_NO_FATAL_FAILURE(test::checkConsistent(*opened.store, counter)) << "round " << round;
+    highestSaved = std::max(highestSaved, seen.inFlight);
     if (counter > seen.durableAtLeast) ++aheadOfSync;
     if (counter < seen.committed) ++lostSinceSync;
     previous = counter;

@@ -34,6 +34,7 @@ namespace {
 
 using test::filesStartingWith;
 using test::readBytes;
+using test::runSql;
 using test::TempDir;
 using test::writeBytes;
 
@@ -301,15 +302,6 @@ TEST(SqliteStore, EveryCommitSyncedModeKeepsTheSameValues) {
 
 // ---- Damaged files ----------------------------------------------------------
 
-void runSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-  sqlite3_free(err);
-  sqlite3_close(db);
-}
-
 struct Damage {
   const char* name;
   std::function<void(const fs::path& file)> apply;
@@ -379,7 +371,25 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ValueOfTheWrongType",
                [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 'seven' WHERE key = 'lovelv'"); }},
         Damage{"IntegerOutOfRange",
-               [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 5000000000 WHERE key = 'lovelv'"); }}),
+               [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 5000000000 WHERE key = 'lovelv'"); }},
+        // What only the checksums see.
+        Damage{"ValueChangedBehindTheGamesBack",
+               [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 13 WHERE key = 'lovelv'"); }},
+        Damage{"OneBitFlippedInAValue",
+               [](const fs::path& f) {
+                 std::string bytes = readBytes(f);
+                 // The record holds the key, then the value 7 in one byte.
+                 const size_t at = bytes.find("lovelv");
+                 ASSERT_NE(at, std::string::npos);
+                 ASSERT_EQ(bytes[at + 6], '\x07');
+                 bytes[at + 6] ^= 0x08;
+                 writeBytes(f, bytes);
+               }},
+        // Cut to nothing, or to its first bytes (a full disk, a copy that failed).
+        Damage{"Empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
+        Damage{"HeaderOnly", [](const fs::path& f) { fs::resize_file(f, 100); }},
+        Damage{"FirstPageOnly", [](const fs::path& f) { fs::resize_file(f, 4096); }},
+        Damage{"NoValuesLeft", [](const fs::path& f) { runSql(f, "DELETE FROM kv"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteStore, DamagedFileWithoutAGoodCopyStartsAfreshAndSaysSo) {
