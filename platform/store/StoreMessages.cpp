@@ -16,7 +16,8 @@ std::string problemEnglish(StoreProblem p, const std::string& path) {
     case StoreProblem::NoRoom: return "there is no room left on the disk for the save file " + path;
     case StoreProblem::FolderReadOnly: return "the save folder " + folderOf(path) + " cannot be written";
     case StoreProblem::FileReadOnly: return "the save file " + path + " is read-only";
-    case StoreProblem::InUse: return "the save file " + path + " is in use by another program";
+    case StoreProblem::InUse:
+      return "the save file " + path + " is in use by another program or another copy of the game";
     case StoreProblem::CannotOpen: return "the save file " + path + " cannot be opened";
     case StoreProblem::Damaged: return "the save file " + path + " is damaged";
     case StoreProblem::NoFolder: return "no folder for saving was found";
@@ -34,7 +35,7 @@ std::string problemRussian(StoreProblem p, const std::string& path) {
     case StoreProblem::NoRoom: return "на диске не осталось места для файла сохранения " + path;
     case StoreProblem::FolderReadOnly: return "в папку сохранения " + folderOf(path) + " нельзя записывать";
     case StoreProblem::FileReadOnly: return "файл сохранения " + path + " доступен только для чтения";
-    case StoreProblem::InUse: return "файл сохранения " + path + " занят другой программой";
+    case StoreProblem::InUse: return "файл сохранения " + path + " занят другой программой или другой копией игры";
     case StoreProblem::CannotOpen: return "файл сохранения " + path + " не удаётся открыть";
     case StoreProblem::Damaged: return "файл сохранения " + path + " повреждён";
     case StoreProblem::NoFolder: return "не нашлось папки, в которой можно хранить сохранение";
@@ -81,7 +82,8 @@ std::string english(const StoreMessage& m) {
     case StoreMessage::Kind::SaveRefused:
       if (m.problem == StoreProblem::Damaged)
         return "Could not save the game: " + problem + " and could not be set aside.";
-      if (m.problem == StoreProblem::FileAppeared) return "Could not save the game: " + problem + ".";
+      if (m.problem == StoreProblem::FileAppeared || m.problem == StoreProblem::InUse)
+        return "Could not save the game: " + problem + ".";
       return "Could not save the game: " + problem +
              ". The save file there could not be read, so this session is not saved over it.";
   }
@@ -122,7 +124,8 @@ std::string russian(const StoreMessage& m) {
     case StoreMessage::Kind::SaveRefused:
       if (m.problem == StoreProblem::Damaged)
         return "Не удалось сохранить игру: " + problem + ", и его не удалось отложить.";
-      if (m.problem == StoreProblem::FileAppeared) return "Не удалось сохранить игру: " + problem + ".";
+      if (m.problem == StoreProblem::FileAppeared || m.problem == StoreProblem::InUse)
+        return "Не удалось сохранить игру: " + problem + ".";
       return "Не удалось сохранить игру: " + problem +
              ". Этот файл сохранения не удалось прочитать, поэтому до следующего запуска поверх него ничего не "
              "записывается.";
