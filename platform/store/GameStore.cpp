@@ -79,8 +79,8 @@ GameStore::Opened GameStore::openIn(const fs::path& folder, SqliteStoreBackend::
     // game is playing on, without changing it (English when it cannot be).
     const Language language = languageFromKey(SqliteStoreBackend::peekInt(opened.file, kLanguageKey).value_or(0));
     opened.store->takeNotices();
-    opened.notices.push_back(
-        wordStoreMessage(StoreMessage::of(StoreMessage::Kind::AlreadyRunning, StoreProblem::None, folder.string()), language));
+    opened.notices.push_back(wordStoreMessage(
+        StoreMessage::of(StoreMessage::Kind::AlreadyRunning, StoreProblem::None, folder.string()), language));
     return opened;
   }
   opened.notices = opened.store->takeNotices();

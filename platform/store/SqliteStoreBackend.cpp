@@ -85,8 +85,9 @@ std::uint32_t rowSum(std::string_view key, const StoreValue& value) {
 
 bool sameValue(const StoreValue& a, const StoreValue& b) {
   if (a.index() != b.index()) return false;
-  if (auto* f = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b)) ||
-                                               (std::isnan(*f) && std::isnan(std::get<float>(b)));
+  if (auto* f = std::get_if<float>(&a))
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b)) ||
+           (std::isnan(*f) && std::isnan(std::get<float>(b)));
   return a == b;
 }
 
@@ -352,7 +353,8 @@ bool SqliteStoreBackend::takeLock() {
   ::close(lockFd_);
   lockFd_ = -1;
   inUse_ = true;
-  notices_.push_back(StoreMessage::of(StoreMessage::Kind::AlreadyRunning, StoreProblem::None, folderOf(file_).string()));
+  notices_.push_back(
+      StoreMessage::of(StoreMessage::Kind::AlreadyRunning, StoreProblem::None, folderOf(file_).string()));
   blocked_ = StoreMessage::of(StoreMessage::Kind::SaveRefused, StoreProblem::InUse, file_.string());
   return false;
 }
@@ -482,47 +484,47 @@ SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Ac
   if ((rc = useWal()) != SQLITE_OK) return fail(rc);
 
   {
-  Stmt rows(o.db, version == 1 ? "SELECT key, type, value, 0 FROM kv" : "SELECT key, type, value, sum FROM kv");
-  if (rows.prepareResult() != SQLITE_OK) return fail(rows.prepareResult());
-  while ((rc = rows.step()) == SQLITE_ROW) {
-    sqlite3_stmt* s = rows.get();
-    if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return damaged("a key is not text");
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), size_t(sqlite3_column_bytes(s, 0)));
-    const int column = sqlite3_column_type(s, 2);
-    StoreValue value;
-    switch (sqlite3_column_int(s, 1)) {
-      case kTypeInt: {
-        const std::int64_t v = sqlite3_column_int64(s, 2);
-        if (column != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
-            v > std::numeric_limits<std::int32_t>::max())
-          return damaged("the value of \"" + key + "\" is not a whole number");
-        value = std::int32_t(v);
-        break;
-      }
-      case kTypeFloat:
-        // SQLite keeps a NaN as NULL.
-        if (column == SQLITE_NULL) {
-          value = std::numeric_limits<float>::quiet_NaN();
-        } else if (column == SQLITE_FLOAT || column == SQLITE_INTEGER) {
-          value = float(sqlite3_column_double(s, 2));
-        } else {
-          return damaged("the value of \"" + key + "\" is not a number");
+    Stmt rows(o.db, version == 1 ? "SELECT key, type, value, 0 FROM kv" : "SELECT key, type, value, sum FROM kv");
+    if (rows.prepareResult() != SQLITE_OK) return fail(rows.prepareResult());
+    while ((rc = rows.step()) == SQLITE_ROW) {
+      sqlite3_stmt* s = rows.get();
+      if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return damaged("a key is not text");
+      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), size_t(sqlite3_column_bytes(s, 0)));
+      const int column = sqlite3_column_type(s, 2);
+      StoreValue value;
+      switch (sqlite3_column_int(s, 1)) {
+        case kTypeInt: {
+          const std::int64_t v = sqlite3_column_int64(s, 2);
+          if (column != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
+              v > std::numeric_limits<std::int32_t>::max())
+            return damaged("the value of \"" + key + "\" is not a whole number");
+          value = std::int32_t(v);
+          break;
         }
-        break;
-      case kTypeText:
-        if (column != SQLITE_TEXT) return damaged("the value of \"" + key + "\" is not text");
-        value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)),
-                            size_t(sqlite3_column_bytes(s, 2)));
-        break;
-      default:
-        return damaged("the value of \"" + key + "\" has an unknown type");
+        case kTypeFloat:
+          // SQLite keeps a NaN as NULL.
+          if (column == SQLITE_NULL) {
+            value = std::numeric_limits<float>::quiet_NaN();
+          } else if (column == SQLITE_FLOAT || column == SQLITE_INTEGER) {
+            value = float(sqlite3_column_double(s, 2));
+          } else {
+            return damaged("the value of \"" + key + "\" is not a number");
+          }
+          break;
+        case kTypeText:
+          if (column != SQLITE_TEXT) return damaged("the value of \"" + key + "\" is not text");
+          value =
+              std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)), size_t(sqlite3_column_bytes(s, 2)));
+          break;
+        default:
+          return damaged("the value of \"" + key + "\" has an unknown type");
+      }
+      if (version != 1 && (sqlite3_column_type(s, 3) != SQLITE_INTEGER ||
+                           sqlite3_column_int64(s, 3) != std::int64_t(rowSum(key, value))))
+        return damaged("the checksum of \"" + key + "\" does not match its value");
+      o.values.emplace(std::move(key), std::move(value));
     }
-    if (version != 1 && (sqlite3_column_type(s, 3) != SQLITE_INTEGER ||
-                         sqlite3_column_int64(s, 3) != std::int64_t(rowSum(key, value))))
-      return damaged("the checksum of \"" + key + "\" does not match its value");
-    o.values.emplace(std::move(key), std::move(value));
-  }
-  if (rc != SQLITE_DONE) return fail(rc);
+    if (rc != SQLITE_DONE) return fail(rc);
   }
 
   if (version == 1 && !o.readOnly) {
@@ -670,7 +672,8 @@ void SqliteStoreBackend::openAtStart() {
     // The file is gone but a good copy is not (for example the game stopped
     // between setting a damaged file aside and restoring the copy).
     const bool restored = restoreFromGoodCopy();
-    notices_.push_back(StoreMessage::of(StoreMessage::Kind::Missing, StoreProblem::None, file_.string()).restoring(restored));
+    notices_.push_back(
+        StoreMessage::of(StoreMessage::Kind::Missing, StoreProblem::None, file_.string()).restoring(restored));
     if (restored) {
       hadNoFile_ = false;
       return;
@@ -730,7 +733,8 @@ void SqliteStoreBackend::openAtStart() {
         break;
       }
     }
-    notices_.push_back(StoreMessage::of(StoreMessage::Kind::NotSetAside, StoreProblem::None, file_.string()).restoring(!loaded_.empty()));
+    notices_.push_back(StoreMessage::of(StoreMessage::Kind::NotSetAside, StoreProblem::None, file_.string())
+                           .restoring(!loaded_.empty()));
     return;
   }
   logLine("set the damaged save file aside as " + aside);
@@ -777,13 +781,7 @@ void SqliteStoreBackend::refreshBackup() {
     fs::remove(tmp, ec);
     notices_.push_back(StoreMessage::of(StoreMessage::Kind::BackupFailed, problem, backup.string()));
   };
-  if (rc != SQLITE_DONE) {
-    // The copy's own write error is often not kept by SQLite: a full disk
-    // shows only as a failed write.
-    StoreProblem problem = problemOf(rc, sysErrno);
-    if (problem == StoreProblem::Failed && (rc & 0xff) == SQLITE_IOERR) problem = StoreProblem::NoRoom;
-    return failed(problem, diagnostic(rc, sysErrno, msg.c_str()));
-  }
+  if (rc != SQLITE_DONE) return failed(problemOf(rc, sysErrno), diagnostic(rc, sysErrno, msg.c_str()));
   // The copy must hold exactly what was read, or it is no good copy.
   Inspection check = inspect(tmp);
   if (!check.ok || !sameValues(check.values, loaded_))
@@ -795,12 +793,17 @@ void SqliteStoreBackend::refreshBackup() {
     if (!syncPath(tmp, false)) return failed(problemOf(SQLITE_IOERR, errno), std::strerror(errno));
     // The older copies move down one place; the oldest goes.
     fs::create_directories(backupFolderOf(file_), ec);
+    auto moveDown = [&](const fs::path& from, const fs::path& to) {
+      if (!fs::exists(from, ec)) return;
+      fs::rename(from, to, ec);
+      if (ec) logLine("cannot keep the older copy " + from.string() + " as " + to.string() + ": " + ec.message());
+    };
     if (!ec) {
-      for (int n = kStartCopies; n > 2; --n)
-        if (fs::exists(startCopyOf(file_, n - 1), ec)) fs::rename(startCopyOf(file_, n - 1), startCopyOf(file_, n), ec);
-      if (fs::exists(backup, ec)) fs::rename(backup, startCopyOf(file_, 2), ec);
-      if (ec) logLine("cannot keep the older copies in " + backupFolderOf(file_).string() + ": " + ec.message());
+      for (int n = kStartCopies; n > 2; --n) moveDown(startCopyOf(file_, n - 1), startCopyOf(file_, n));
+      moveDown(backup, startCopyOf(file_, 2));
       syncPath(backupFolderOf(file_), true);
+    } else {
+      logLine("cannot make the folder " + backupFolderOf(file_).string() + ": " + ec.message());
     }
     fs::rename(tmp, backup, ec);
     if (ec) return failed(problemOf(SQLITE_IOERR, ec.value()), ec.message());
@@ -825,8 +828,7 @@ void SqliteStoreBackend::keepDailyCopy(const fs::path& backup) const {
 
 std::optional<StoreMessage> SqliteStoreBackend::reopenForWriting() {
   std::error_code ec;
-  if (!mayReopen_)
-    return StoreMessage::of(StoreMessage::Kind::SaveFailed, StoreProblem::CannotOpen, file_.string());
+  if (!mayReopen_) return StoreMessage::of(StoreMessage::Kind::SaveFailed, StoreProblem::CannotOpen, file_.string());
   if (hadNoFile_ && fs::exists(file_, ec)) {
     // A file appeared that this session never read: saving only the changes
     // into it would mix two games.
@@ -843,8 +845,7 @@ std::optional<StoreMessage> SqliteStoreBackend::reopenForWriting() {
     return StoreMessage::of(StoreMessage::Kind::SaveFailed, problem, file_.string());
   }
   adopt(std::move(o));
-  if (!writable())
-    return StoreMessage::of(StoreMessage::Kind::SaveFailed, StoreProblem::FileReadOnly, file_.string());
+  if (!writable()) return StoreMessage::of(StoreMessage::Kind::SaveFailed, StoreProblem::FileReadOnly, file_.string());
   hadNoFile_ = false;
   return std::nullopt;
 }

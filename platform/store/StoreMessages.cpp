@@ -13,37 +13,54 @@ std::string folderOf(const std::string& path) {
 
 std::string problemEnglish(StoreProblem p, const std::string& path) {
   switch (p) {
-    case StoreProblem::NoRoom: return "there is no room left on the disk for the save file " + path;
-    case StoreProblem::FolderReadOnly: return "the save folder " + folderOf(path) + " cannot be written";
-    case StoreProblem::FileReadOnly: return "the save file " + path + " is read-only";
+    case StoreProblem::NoRoom:
+      return "there is no room left on the disk for the save file " + path;
+    case StoreProblem::FolderReadOnly:
+      return "the save folder " + folderOf(path) + " cannot be written";
+    case StoreProblem::FileReadOnly:
+      return "the save file " + path + " is read-only";
     case StoreProblem::InUse:
       return "the save file " + path + " is in use by another program or another copy of the game";
-    case StoreProblem::CannotOpen: return "the save file " + path + " cannot be opened";
-    case StoreProblem::Damaged: return "the save file " + path + " is damaged";
-    case StoreProblem::NoFolder: return "no folder for saving was found";
-    case StoreProblem::FolderNotCreated: return "the folder " + path + " could not be created";
+    case StoreProblem::CannotOpen:
+      return "the save file " + path + " cannot be opened";
+    case StoreProblem::Damaged:
+      return "the save file " + path + " is damaged";
+    case StoreProblem::NoFolder:
+      return "no folder for saving was found";
+    case StoreProblem::FolderNotCreated:
+      return "the folder " + path + " could not be created";
     case StoreProblem::FileAppeared:
       return "a save file " + path + " appeared while the game was running; restart the game to use it";
     case StoreProblem::None:
-    case StoreProblem::Failed: break;
+    case StoreProblem::Failed:
+      break;
   }
   return "the save file " + path + " could not be used";
 }
 
 std::string problemRussian(StoreProblem p, const std::string& path) {
   switch (p) {
-    case StoreProblem::NoRoom: return "на диске не осталось места для файла сохранения " + path;
-    case StoreProblem::FolderReadOnly: return "в папку сохранения " + folderOf(path) + " нельзя записывать";
-    case StoreProblem::FileReadOnly: return "файл сохранения " + path + " доступен только для чтения";
-    case StoreProblem::InUse: return "файл сохранения " + path + " занят другой программой или другой копией игры";
-    case StoreProblem::CannotOpen: return "файл сохранения " + path + " не удаётся открыть";
-    case StoreProblem::Damaged: return "файл сохранения " + path + " повреждён";
-    case StoreProblem::NoFolder: return "не нашлось папки, в которой можно хранить сохранение";
-    case StoreProblem::FolderNotCreated: return "не удалось создать папку " + path;
+    case StoreProblem::NoRoom:
+      return "на диске не осталось места для файла сохранения " + path;
+    case StoreProblem::FolderReadOnly:
+      return "в папку сохранения " + folderOf(path) + " нельзя записывать";
+    case StoreProblem::FileReadOnly:
+      return "файл сохранения " + path + " доступен только для чтения";
+    case StoreProblem::InUse:
+      return "файл сохранения " + path + " занят другой программой или другой копией игры";
+    case StoreProblem::CannotOpen:
+      return "файл сохранения " + path + " не удаётся открыть";
+    case StoreProblem::Damaged:
+      return "файл сохранения " + path + " повреждён";
+    case StoreProblem::NoFolder:
+      return "не нашлось папки, в которой можно хранить сохранение";
+    case StoreProblem::FolderNotCreated:
+      return "не удалось создать папку " + path;
     case StoreProblem::FileAppeared:
       return "пока шла игра, появился файл сохранения " + path + "; перезапустите игру, чтобы продолжить с ним";
     case StoreProblem::None:
-    case StoreProblem::Failed: break;
+    case StoreProblem::Failed:
+      break;
   }
   return "не удалось воспользоваться файлом сохранения " + path;
 }
@@ -52,8 +69,7 @@ std::string english(const StoreMessage& m) {
   const std::string problem = problemEnglish(m.problem, m.path);
   switch (m.kind) {
     case StoreMessage::Kind::Unsavable:
-      return "Your progress cannot be saved: " + problem +
-             ". The game runs, but nothing will be kept after it closes.";
+      return "Your progress cannot be saved: " + problem + ". The game runs, but nothing will be kept after it closes.";
     case StoreMessage::Kind::CannotSaveNow:
       return "Your progress cannot be saved right now: " + problem +
              ". The game keeps playing and saves as soon as it can.";
@@ -70,9 +86,10 @@ std::string english(const StoreMessage& m) {
              (m.restored ? "The game shows the last good copy" : "The game starts afresh") +
              " but cannot save until the file is moved away.";
     case StoreMessage::Kind::Missing:
-      return m.restored ? "Your save file " + m.path + " was missing, so the game goes on from the last good copy of it."
-                        : "Your save file " + m.path +
-                              " was missing and no good copy of it could be used, so the game starts afresh.";
+      return m.restored
+                 ? "Your save file " + m.path + " was missing, so the game goes on from the last good copy of it."
+                 : "Your save file " + m.path +
+                       " was missing and no good copy of it could be used, so the game starts afresh.";
     case StoreMessage::Kind::BackupFailed:
       return "The safety copy of your save could not be made: " + problem + ".";
     case StoreMessage::Kind::AlreadyRunning:
@@ -112,9 +129,10 @@ std::string russian(const StoreMessage& m) {
              (m.restored ? "Игра показывает последнюю исправную копию" : "Игра начинается заново") +
              ", но не сможет сохраняться, пока этот файл не уберут.";
     case StoreMessage::Kind::Missing:
-      return m.restored ? "Файл сохранения " + m.path + " пропал, поэтому игра продолжается с его последней исправной копии."
-                        : "Файл сохранения " + m.path +
-                              " пропал, а его копиями воспользоваться не удалось, поэтому игра начинается заново.";
+      return m.restored
+                 ? "Файл сохранения " + m.path + " пропал, поэтому игра продолжается с его последней исправной копии."
+                 : "Файл сохранения " + m.path +
+                       " пропал, а его копиями воспользоваться не удалось, поэтому игра начинается заново.";
     case StoreMessage::Kind::BackupFailed:
       return "Не удалось сделать запасную копию сохранения: " + problem + ".";
     case StoreMessage::Kind::AlreadyRunning:

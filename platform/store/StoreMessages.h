@@ -18,10 +18,10 @@ inline Language languageFromKey(int value) { return value == 1 ? Language::Russi
 // Why a file could not be used.
 enum class StoreProblem {
   None,
-  NoRoom,            // the disk is full, or a file-size limit was reached
-  FolderReadOnly,    // the folder of `path` cannot be written
+  NoRoom,          // the disk is full, or a file-size limit was reached
+  FolderReadOnly,  // the folder of `path` cannot be written
   FileReadOnly,
-  InUse,             // another program holds the file
+  InUse,  // another program holds the file
   CannotOpen,
   Damaged,
   Failed,            // anything else; the log has the details
@@ -33,17 +33,17 @@ enum class StoreProblem {
 struct StoreMessage {
   enum class Kind {
     // When the store opens.
-    Unsavable,      // nothing can be kept this session (problem)
-    CannotSaveNow,  // saving resumes by itself (problem)
-    Unreadable,     // the file could not be read: a fresh game that will not save over it (problem)
-    SetAside,       // a damaged (or empty) file was renamed `aside`; `restored` from a good copy or afresh
-    NotSetAside,    // a damaged file could not be renamed: no saving this session; `restored` shown
-    Missing,        // the file was gone; `restored` from its good copy, else afresh
-    BackupFailed,   // the good copy could not be refreshed (problem; `path` is the copy)
-    AlreadyRunning, // another copy of the game holds the save folder (`path`)
+    Unsavable,       // nothing can be kept this session (problem)
+    CannotSaveNow,   // saving resumes by itself (problem)
+    Unreadable,      // the file could not be read: a fresh game that will not save over it (problem)
+    SetAside,        // a damaged (or empty) file was renamed `aside`; `restored` from a good copy or afresh
+    NotSetAside,     // a damaged file could not be renamed: no saving this session; `restored` shown
+    Missing,         // the file was gone; `restored` from its good copy, else afresh
+    BackupFailed,    // the good copy could not be refreshed (problem; `path` is the copy)
+    AlreadyRunning,  // another copy of the game holds the save folder (`path`)
     // From a save.
-    SaveFailed,     // kept for the next save (problem)
-    SaveRefused,    // this session must not write the file (problem)
+    SaveFailed,   // kept for the next save (problem)
+    SaveRefused,  // this session must not write the file (problem)
   };
   Kind kind = Kind::SaveFailed;
   StoreProblem problem = StoreProblem::None;

@@ -49,10 +49,10 @@ struct Image {
 
 // What is known about one path since its last sync.
 struct PathState {
-  bool dirty = false;           // written since the last sync
+  bool dirty = false;            // written since the last sync
   bool createdUnsynced = false;  // made by this run and never synced: a cut may take it away
-  Image durable;                // valid while dirty
-  std::vector<Op> ops;          // since `durable`
+  Image durable;                 // valid while dirty
+  std::vector<Op> ops;           // since `durable`
 };
 
 struct Vfs {

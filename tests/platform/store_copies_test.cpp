@@ -28,11 +28,11 @@ namespace fs = std::filesystem;
 namespace ll {
 namespace {
 
-using ::testing::HasSubstr;
 using test::readBytes;
 using test::runSql;
 using test::TempDir;
 using test::writeBytes;
+using ::testing::HasSubstr;
 
 std::unique_ptr<SettingsStore> openSqlite(const fs::path& file, SqliteStoreBackend::Options options = {}) {
   return std::make_unique<SettingsStore>(std::make_unique<SqliteStoreBackend>(file, options));
@@ -215,7 +215,8 @@ TEST(StoreCopies, TheLastThreeStartsAndOneADayAreKept) {
 
   // Only the seven most recent days of play are kept.
   fs::remove(days[0]);
-  for (int d = 1; d <= 9; ++d) fs::copy_file(backup, copyFolder(file) / ("save-day-2000-01-0" + std::to_string(d) + ".db"));
+  for (int d = 1; d <= 9; ++d)
+    fs::copy_file(backup, copyFolder(file) / ("save-day-2000-01-0" + std::to_string(d) + ".db"));
   playASession(file, "session", 6);
   days = test::filesStartingWith(copyFolder(file), "save-day-");
   std::sort(days.begin(), days.end());
@@ -223,9 +224,9 @@ TEST(StoreCopies, TheLastThreeStartsAndOneADayAreKept) {
   EXPECT_EQ(days.front().filename(), "save-day-2000-01-04.db");
   EXPECT_EQ(intIn(days.back(), "session"), 5) << "today's copy";
 
-  EXPECT_EQ(SqliteStoreBackend::goodCopiesOf(file),
-            (std::vector<fs::path>{backup, start2, start3, days[6], days[5], days[4], days[3], days[2], days[1],
-                                   days[0]}));
+  EXPECT_EQ(
+      SqliteStoreBackend::goodCopiesOf(file),
+      (std::vector<fs::path>{backup, start2, start3, days[6], days[5], days[4], days[3], days[2], days[1], days[0]}));
 }
 
 TEST(StoreCopies, WhenTheNewestCopyIsDamagedTooAnOlderOneLoads) {
@@ -485,13 +486,15 @@ std::string undump(const std::string& text) {
 TEST(StoreDump, WritesAnyStoredStringAndNeverFails) {
   const std::vector<std::pair<std::string, std::string>> strings = {
       {"plain", "Мила, 03/07/2024"},
-      {"cut", "\xd0\x9c\xd0"},           // a character cut short
-      {"stray", "a\xff\xfe" "b"},         // bytes that never start a character
-      {"overlong", "\xc0\xaf"},           // a "/" in too many bytes
-      {"surrogate", "\xed\xa0\x80"},      // half of a UTF-16 pair
-      {"beyond", "\xf4\x90\x80\x80"},     // past U+10FFFF
-      {"slash", "back\\slash \xff"},      // a backslash beside an escaped byte
-      {"key\xff", "valid value"},         // the key itself
+      {"cut", "\xd0\x9c\xd0"},  // a character cut short
+      {"stray",
+       "a\xff\xfe"
+       "b"},                           // bytes that never start a character
+      {"overlong", "\xc0\xaf"},        // a "/" in too many bytes
+      {"surrogate", "\xed\xa0\x80"},   // half of a UTF-16 pair
+      {"beyond", "\xf4\x90\x80\x80"},  // past U+10FFFF
+      {"slash", "back\\slash \xff"},   // a backslash beside an escaped byte
+      {"key\xff", "valid value"},      // the key itself
   };
   HeadlessOptions o;
   o.firstScene = "Example";

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -61,6 +62,7 @@ TEST(StoreCrash, KilledAtRandomMomentsLosesNoSavedStepAndTearsNothing) {
   Random random(20240307);
   std::int32_t previous = 0;
   int roundsWithProgress = 0, damagedOnPurpose = 0, killedWhileOpening = 0;
+  int openingUs = 10000;  // how long a start takes to its first save, as last seen
 
   constexpr int kRounds = 120;
   for (int round = 0; round < kRounds; ++round) {
@@ -115,12 +117,26 @@ TEST(StoreCrash, KilledAtRandomMomentsLosesNoSavedStepAndTearsNothing) {
       return true;
     };
 
-    // A third of the kills come within the time an opening takes.
-    const int killAfterUs = random.range(0, 3) == 0 ? random.range(0, 12000) : random.range(12000, 80000);
-    const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(killAfterUs);
-    while (std::chrono::steady_clock::now() < killAt) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
-      readReports(int(std::max<std::int64_t>(0, left.count())));
+    // A third of the kills come within the time an opening takes here; the
+    // others a while after the first save.
+    const bool early = random.range(0, 3) == 0;
+    auto waitUntil = [&](std::chrono::steady_clock::time_point at, bool untilReported) {
+      while (std::chrono::steady_clock::now() < at && !(untilReported && reported)) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(at - std::chrono::steady_clock::now());
+        readReports(int(std::clamp<std::int64_t>(left.count(), 0, untilReported ? 1 : 1000)));
+      }
+    };
+    const auto started = std::chrono::steady_clock::now();
+    if (early) {
+      waitUntil(started + std::chrono::microseconds(random.range(0, openingUs + 1)), false);
+    } else {
+      waitUntil(started + std::chrono::seconds(10), true);
+      if (reported) {
+        const auto took = std::chrono::steady_clock::now() - started;
+        openingUs = int(
+            std::clamp<std::int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(took).count(), 500, 200000));
+      }
+      waitUntil(std::chrono::steady_clock::now() + std::chrono::microseconds(random.range(0, 50000)), false);
     }
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -163,8 +179,10 @@ TEST(StoreCrash, KilledAtRandomMomentsLosesNoSavedStepAndTearsNothing) {
   }
   EXPECT_LE(aside, damagedOnPurpose);
   EXPECT_GE(aside, 1);
-  EXPECT_GE(roundsWithProgress, kRounds / 3) << "too few rounds got to save anything";
+  EXPECT_GE(roundsWithProgress, kRounds / 2) << "too few rounds got to save anything";
   EXPECT_GE(killedWhileOpening, kRounds / 10) << "too few kills landed before the first save";
+  std::printf("%d rounds: %d saved more, %d killed before their first save, %d on a damaged file\n", kRounds,
+              roundsWithProgress, killedWhileOpening, damagedOnPurpose);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ struct Case {
   PowerCutVfs::Loss loss;
   bool syncEveryCommit;
   std::uint64_t seed;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class PowerCut : public ::testing::TestWithParam<Case> {};
@@ -65,8 +66,10 @@ class PowerCut : public ::testing::TestWithParam<Case> {};
     // The file itself is synced during a save only by a checkpoint, after the
     // commit and the log's own sync: that step is durable then. A sync of the
     // log during a save may come before the commit (a new log's header).
-    if (path == file) progress->durableAtLeast = progress->saving ? progress->inFlight : progress->committed;
-    else if (path == file + "-wal") progress->durableAtLeast = progress->committed;
+    if (path == file)
+      progress->durableAtLeast = progress->saving ? progress->inFlight : progress->committed;
+    else if (path == file + "-wal")
+      progress->durableAtLeast = progress->committed;
   });
   SqliteStoreBackend::Options options;
   options.syncEveryCommit = c.syncEveryCommit;
