@@ -782,14 +782,14 @@ void SqliteStoreBackend::refreshBackup() {
     notices_.push_back(StoreMessage::of(StoreMessage::Kind::BackupFailed, problem, backup.string()));
   };
   if (rc != SQLITE_DONE) return failed(problemOf(rc, sysErrno), diagnostic(rc, sysErrno, msg.c_str()));
-  // The copy must hold exactly what was read, or it is no good copy.
-  Inspection check = inspect(tmp);
-  if (!check.ok || !sameValues(check.values, loaded_))
-    return failed(StoreProblem::Failed, "the copy does not read back as the file (" + check.problem + ")");
   if (fs::exists(backup, ec) && readFile(backup) == readFile(tmp)) {
     // Nothing changed since the last start: the older copies stay as they are.
     fs::remove(tmp, ec);
   } else {
+    // The copy must hold exactly what was read, or it is no good copy.
+    Inspection check = inspect(tmp);
+    if (!check.ok || !sameValues(check.values, loaded_))
+      return failed(StoreProblem::Failed, "the copy does not read back as the file (" + check.problem + ")");
     if (!syncPath(tmp, false)) return failed(problemOf(SQLITE_IOERR, errno), std::strerror(errno));
     // The older copies move down one place; the oldest goes.
     fs::create_directories(backupFolderOf(file_), ec);
