@@ -278,7 +278,13 @@ TEST(StoreLock, ASecondGameOnTheSameSaveOpensNothingAndSaysSo) {
   first.store->setInt("lovelv", 3);
   first.store->setInt("langfordata", 1);
   ASSERT_TRUE(first.store->save());
-  const auto before = test::folderState(dir.path());
+  // The shared index that a reader of a running game's save maps is left out.
+  auto filesNow = [&] {
+    auto state = test::folderState(dir.path());
+    state.erase("save.db-shm");
+    return state;
+  };
+  const auto before = filesNow();
 
   {
     auto second = GameStore::openIn(dir.path());
@@ -291,7 +297,7 @@ TEST(StoreLock, ASecondGameOnTheSameSaveOpensNothingAndSaysSo) {
     second.store->setInt("lovelv", 9);
     EXPECT_FALSE(second.store->save());
   }
-  EXPECT_EQ(test::folderState(dir.path()), before) << "the second game touched the files";
+  EXPECT_EQ(filesNow(), before) << "the second game touched the files";
 
   first.store->setInt("lovelv", 4);
   EXPECT_TRUE(first.store->save()) << "the first game keeps saving";
