@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,7 @@ int runHeadless(const Args& a) {
     o.dataDir = folder.path;
     o.openStore = [](const fs::path& dir) {
       auto opened = ll::GameStore::openIn(dir);
+      if (opened.alreadyRunning) throw std::runtime_error(opened.notices.front());
       for (const auto& n : opened.notices) std::fprintf(stderr, "little-loft: %s\n", n.c_str());
       return std::move(opened.store);
     };

@@ -81,7 +81,7 @@ class WholeFileBackend final : public ll::StoreBackend {
  public:
   explicit WholeFileBackend(fs::path file) : file_(std::move(file)) {}
   std::map<std::string, ll::StoreValue, std::less<>> loadAll() override { return {}; }
-  std::string write(const std::vector<std::pair<std::string, ll::StoreValue>>& changes) override {
+  std::optional<ll::StoreMessage> write(const std::vector<std::pair<std::string, ll::StoreValue>>& changes) override {
     for (const auto& [k, v] : changes) all_[k] = v;
     std::string text;
     text.reserve(all_.size() * 32);
@@ -93,15 +93,16 @@ class WholeFileBackend final : public ll::StoreBackend {
       text += '\n';
     }
     const fs::path tmp = file_.string() + ".new";
+    const auto failed = ll::StoreMessage::of(ll::StoreMessage::Kind::SaveFailed, ll::StoreProblem::Failed, file_);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "open failed";
+    if (fd < 0) return failed;
     bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size()) && ::fsync(fd) == 0;
     ::close(fd);
-    if (!ok || ::rename(tmp.c_str(), file_.c_str()) != 0) return "write failed";
+    if (!ok || ::rename(tmp.c_str(), file_.c_str()) != 0) return failed;
     int dfd = ::open(file_.parent_path().c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
     ::fsync(dfd);
     ::close(dfd);
-    return {};
+    return std::nullopt;
   }
 
  private:
@@ -115,7 +116,9 @@ void BM_WholeFileSave(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFileSave)->Arg(1)->Arg(100);
 
-// Opening the store: reading, checking and copying a long-played save.
+// Opening the store: reading, checking every value's checksum and copying a
+// long-played save. range(0) 1: the save changed since the last start, so
+// the copies move down one place.
 void BM_SqliteOpen(benchmark::State& state) {
   TempDir dir;
   {
@@ -123,12 +126,47 @@ void BM_SqliteOpen(benchmark::State& state) {
     fill(store);
     store.save();
   }
+  std::int32_t round = 0;
   for (auto _ : state) {
     ll::SettingsStore store(std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db"));
     benchmark::DoNotOptimize(store.getInt("key0"));
+    if (state.range(0)) {
+      store.setInt("key0", ++round);
+      store.save();
+    }
   }
 }
-BENCHMARK(BM_SqliteOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A full check of a long-played save, as every start and every new copy gets.
+void BM_SqliteInspect(benchmark::State& state) {
+  TempDir dir;
+  {
+    ll::SettingsStore store(std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db"));
+    fill(store);
+    store.save();
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ll::SqliteStoreBackend::inspect(dir.path() / "save.db").ok);
+}
+BENCHMARK(BM_SqliteInspect)->Unit(benchmark::kMillisecond);
+
+// What the frame loop pays for keeping the sync promise: range(0) 0 with
+// nothing waiting to be synced, 1 with a commit waiting (not yet due).
+void BM_MaintainPerFrame(benchmark::State& state) {
+  TempDir dir;
+  {
+    ll::SettingsStore store(std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db"));
+    fill(store);
+    store.save();
+  }
+  ll::SettingsStore store(std::make_unique<ll::SqliteStoreBackend>(dir.path() / "save.db"));
+  if (state.range(0)) {
+    store.setInt("key0", -1);
+    store.save();
+  }
+  for (auto _ : state) store.maintain();
+}
+BENCHMARK(BM_MaintainPerFrame)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -271,26 +271,96 @@ std::vector<std::pair<std::string, std::string>> HeadlessGame::shownTexts() cons
   return out;
 }
 
+namespace {
+// Length of the valid UTF-8 sequence at s[i], or 0 (overlong forms,
+// surrogates and code points past U+10FFFF are not valid).
+size_t utf8SequenceAt(std::string_view s, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i);
+  if (c < 0x80) return 1;
+  size_t n;
+  unsigned char lo = 0x80, hi = 0xbf;
+  if (c >= 0xc2 && c <= 0xdf) n = 2;
+  else if (c >= 0xe0 && c <= 0xef) {
+    n = 3;
+    if (c == 0xe0) lo = 0xa0;
+    if (c == 0xed) hi = 0x9f;
+  } else if (c >= 0xf0 && c <= 0xf4) {
+    n = 4;
+    if (c == 0xf0) lo = 0x90;
+    if (c == 0xf4) hi = 0x8f;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+  for (size_t k = 2; k < n; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xbf) return 0;
+  return n;
+}
+
+// A stored string as JSON text. One that is not valid UTF-8 keeps every byte:
+// a byte that is not part of a character becomes the four characters \xNN,
+// and a backslash becomes two, so the original can be read back exactly.
+std::string dumpText(std::string_view s, bool& escaped) {
+  std::string out;
+  bool valid = true;
+  for (size_t i = 0; i < s.size() && valid;) {
+    const size_t n = utf8SequenceAt(s, i);
+    valid = n > 0;
+    i += n;
+  }
+  if (valid) return std::string(s);
+  escaped = true;
+  static const char* hex = "0123456789abcdef";
+  for (size_t i = 0; i < s.size();) {
+    const size_t n = utf8SequenceAt(s, i);
+    if (n == 0) {
+      const auto c = static_cast<unsigned char>(s[i++]);
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else if (s[i] == '\\') {
+      out += "\\\\";
+      ++i;
+    } else {
+      out.append(s.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+}  // namespace
+
 std::string HeadlessGame::dump() const {
   nlohmann::ordered_json j;
-  j["scene"] = game_ ? game_->sceneName() : "";
+  bool ignored = false;
+  j["scene"] = game_ ? dumpText(game_->sceneName(), ignored) : "";
   j["clock"] = moment::format(clock_.nowUtc());
   nlohmann::ordered_json keys = nlohmann::ordered_json::object();
   if (store_) {
     for (const auto& [k, v] : store_->all()) {
       nlohmann::ordered_json e;
+      bool escaped = false;
+      const std::string key = dumpText(k, escaped);
       if (auto* i = std::get_if<std::int32_t>(&v)) e = {{"type", "int"}, {"value", *i}};
       else if (auto* f = std::get_if<float>(&v)) e = {{"type", "float"}, {"value", *f}};
-      else e = {{"type", "string"}, {"value", std::get<std::string>(v)}};
-      keys[k] = e;
+      else e = {{"type", "string"}, {"value", dumpText(std::get<std::string>(v), escaped)}};
+      if (escaped) e["escaped"] = true;
+      keys[key] = e;
     }
   }
   j["store"] = keys;
   nlohmann::ordered_json texts = nlohmann::ordered_json::array();
   if (game_)
-    for (const auto& [p, t] : shownTexts()) texts.push_back({{"path", p}, {"text", t}});
+    for (const auto& [p, t] : shownTexts()) {
+      bool escaped = false;
+      nlohmann::ordered_json e = {{"path", dumpText(p, escaped)}, {"text", dumpText(t, escaped)}};
+      if (escaped) e["escaped"] = true;
+      texts.push_back(e);
+    }
   j["texts"] = texts;
-  // A save may hold a string that is not UTF-8: shown as U+FFFD, as on screen.
+  // Everything is valid UTF-8 by now; replacing is only the last guard.
   return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -14,9 +14,6 @@ namespace {
 // A failed save is tried again this often while nothing else asks for one.
 constexpr std::int64_t kSaveRetryFrames = 80;
 
-const char* const kSaveFailed[2] = {
-    "Your progress could not be saved: the disk is full or cannot be written. The game keeps it and tries again.",
-    "Не удалось сохранить игру: диск заполнен или недоступен для записи. Игра ничего не забудет и попробует снова."};
 const char* const kSaveRecovered[2] = {"Your progress is saved again.", "Игра снова сохраняется."};
 }  // namespace
 
@@ -171,8 +168,8 @@ bool Game::saveNow() {
     saveRetryAt_ = frameCount_ + kSaveRetryFrames;
     if (!saveFailing_) {
       saveFailing_ = true;
-      std::fprintf(stderr, "little-loft: saving failed: %s\n", services_.store->lastError().c_str());
-      if (services_.device) services_.device->showNotice(kSaveFailed[lang]);
+      // The store words it in the player's language; its diagnostics went to the log.
+      if (services_.device) services_.device->showNotice(services_.store->lastError());
     }
   } else if (saveFailing_) {
     saveFailing_ = false;
@@ -399,6 +396,7 @@ void Game::frame() {
   // What timed code changed this frame is one transaction.
   if (services_.store && services_.store->hasUnsavedChanges() && (!saveFailing_ || frameCount_ >= saveRetryAt_))
     saveNow();
+  if (services_.store) services_.store->maintain();
   inFrame_ = false;
 }
 

@@ -57,6 +57,7 @@ DesktopStore openDesktopStore(const std::optional<fs::path>& dataDir) {
   GameStore::Opened opened = GameStore::open(dataDir);
   out.store = std::move(opened.store);
   out.notices = std::move(opened.notices);
+  out.alreadyRunning = opened.alreadyRunning;
   out.dataDir = opened.file.empty() ? GameStore::dataFolder(dataDir).path : opened.file.parent_path();
   return out;
 }
@@ -83,6 +84,15 @@ int DesktopApp::open(const DesktopOptions& options) {
     return 1;
   }
   sdlStarted_ = true;
+  // Before the window: a second copy of the game on this save must touch nothing.
+  DesktopStore opened = openDesktopStore(options.dataDir);
+  if (opened.alreadyRunning) {
+    for (const auto& n : opened.notices) {
+      std::fprintf(stderr, "little-loft: %s\n", n.c_str());
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options.title.c_str(), n.c_str(), nullptr);
+    }
+    return 1;
+  }
   // Beside the window and the first frame: the game plays on silent voices
   // until the device is open.
   audio_ = std::make_unique<LateAudio>();
@@ -131,7 +141,6 @@ int DesktopApp::open(const DesktopOptions& options) {
     }
   // The first scene loads before the renderer is made: its pictures are
   // rasterised on their own thread while the renderer is being set up.
-  DesktopStore opened = openDesktopStore(options.dataDir);
   store_ = std::move(opened.store);
   // Before the player ever chose a language, the game speaks the system's.
   if (store_->getInt(kLanguageKey, -1) == -1) store_->setInt(kLanguageKey, int(systemLanguage()));

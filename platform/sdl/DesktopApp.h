@@ -48,6 +48,7 @@ struct DesktopStore {
   std::unique_ptr<SettingsStore> store;
   std::vector<std::string> notices;
   std::filesystem::path dataDir;
+  bool alreadyRunning = false;  // another copy of the game plays on this save
 };
 DesktopStore openDesktopStore(const std::optional<std::filesystem::path>& dataDir);
 

@@ -15,10 +15,10 @@ class MemoryStoreBackend final : public StoreBackend {
   explicit MemoryStoreBackend(std::shared_ptr<MemoryDisk> disk = std::make_shared<MemoryDisk>())
       : disk_(std::move(disk)) {}
   std::map<std::string, StoreValue, std::less<>> loadAll() override { return *disk_; }
-  std::string write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
+  std::optional<StoreMessage> write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
     ++writes_;
     for (const auto& [k, v] : changes) (*disk_)[k] = v;
-    return {};
+    return std::nullopt;
   }
   const std::shared_ptr<MemoryDisk>& disk() const { return disk_; }
   int writes() const { return writes_; }

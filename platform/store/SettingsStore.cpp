@@ -6,7 +6,9 @@ namespace {
 class NullBackend final : public StoreBackend {
  public:
   std::map<std::string, StoreValue, std::less<>> loadAll() override { return {}; }
-  std::string write(const std::vector<std::pair<std::string, StoreValue>>&) override { return {}; }
+  std::optional<StoreMessage> write(const std::vector<std::pair<std::string, StoreValue>>&) override {
+    return std::nullopt;
+  }
 };
 }  // namespace
 
@@ -60,9 +62,8 @@ bool SettingsStore::save() {
   std::vector<std::pair<std::string, StoreValue>> changes;
   changes.reserve(dirty_.size());
   for (const auto& key : dirty_) changes.emplace_back(key, values_.find(key)->second);
-  std::string error = backend_->write(changes);
-  if (!error.empty()) {
-    lastError_ = std::move(error);
+  if (auto error = backend_->write(changes)) {
+    lastError_ = wordStoreMessage(*error, language());
     return false;
   }
   lastError_.clear();
@@ -70,6 +71,10 @@ bool SettingsStore::save() {
   return true;
 }
 
-std::vector<std::string> SettingsStore::takeNotices() { return std::exchange(notices_, {}); }
+std::vector<std::string> SettingsStore::takeNotices() {
+  std::vector<std::string> worded;
+  for (const auto& n : std::exchange(notices_, {})) worded.push_back(wordStoreMessage(n, language()));
+  return worded;
+}
 
 }  // namespace ll

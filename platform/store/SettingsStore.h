@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/store/StoreMessages.h"
 #include "platform/store/StoreKey.h"
 
 namespace ll {
@@ -35,12 +37,15 @@ class StoreBackend {
   virtual ~StoreBackend() = default;
   // Every stored key, read once when the store opens.
   virtual std::map<std::string, StoreValue, std::less<>> loadAll() = 0;
-  // Writes these keys atomically: all of them or none. Returns an empty
-  // string on success, else a message for the player.
-  virtual std::string write(const std::vector<std::pair<std::string, StoreValue>>& changes) = 0;
-  // Messages about the state of the file found at open (a damaged file moved
-  // aside, the last good copy used): to be shown to the player once.
-  virtual std::vector<std::string> openNotices() { return {}; }
+  // Writes these keys atomically: all of them or none. Returns nothing on
+  // success, else what went wrong, for the player.
+  virtual std::optional<StoreMessage> write(const std::vector<std::pair<std::string, StoreValue>>& changes) = 0;
+  // What the player should know about the file found at open (a damaged file
+  // moved aside, the last good copy used): to be shown once.
+  virtual std::vector<StoreMessage> openNotices() { return {}; }
+  // Called every frame; keeps the backend's promises that depend on time
+  // (syncing what was saved a while ago). Must be cheap when there is nothing to do.
+  virtual void maintain() {}
 };
 
 class SettingsStore {
@@ -69,15 +74,19 @@ class SettingsStore {
 
   // Makes every set so far durable. Returns true on success. On failure the
   // changes stay pending (a later save retries them), what was saved before
-  // stays intact, and lastError() says why in words.
+  // stays intact, and lastError() says why in the player's words.
   bool save();
   const std::string& lastError() const { return lastError_; }
   bool hasUnsavedChanges() const { return !dirty_.empty(); }
+  // Once a frame: lets the backend sync saves that have waited long enough.
+  void maintain() { backend_->maintain(); }
 
   // Not for game logic (which never enumerates): the script dump and tests.
   const std::map<std::string, StoreValue, std::less<>>& all() const { return values_; }
-  // Notices from opening the backend, taken once by whoever shows them.
+  // Notices from opening the backend, taken once by whoever shows them, in
+  // the language the store now holds.
   std::vector<std::string> takeNotices();
+  Language language() const { return languageFromKey(getInt(kLanguageKey)); }
 
  private:
   void set(std::string_view key, StoreValue value);
@@ -85,7 +94,7 @@ class SettingsStore {
   std::unique_ptr<StoreBackend> backend_;
   std::map<std::string, StoreValue, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;
-  std::vector<std::string> notices_;
+  std::vector<StoreMessage> notices_;
   std::string lastError_;
 };
 

@@ -17,8 +17,8 @@ class DyingBackend final : public StoreBackend {
  public:
   DyingBackend(std::unique_ptr<StoreBackend> inner, const bool* armed) : inner_(std::move(inner)), armed_(armed) {}
   std::map<std::string, StoreValue, std::less<>> loadAll() override { return inner_->loadAll(); }
-  std::string write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
-    std::string r = inner_->write(changes);
+  std::optional<StoreMessage> write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
+    auto r = inner_->write(changes);
     if (*armed_) ::raise(SIGKILL);
     return r;
   }

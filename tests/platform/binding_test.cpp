@@ -180,9 +180,9 @@ class FullDisk final : public StoreBackend {
  public:
   explicit FullDisk(std::shared_ptr<MemoryDisk> disk) : inner_(std::move(disk)) {}
   std::map<std::string, StoreValue, std::less<>> loadAll() override { return inner_.loadAll(); }
-  std::string write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
+  std::optional<StoreMessage> write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
     ++tries;
-    if (full) return "no room left on the disk";
+    if (full) return StoreMessage::of(StoreMessage::Kind::SaveFailed, StoreProblem::NoRoom, "save.db");
     return inner_.write(changes);
   }
   bool full = false;
@@ -208,7 +208,7 @@ TEST(Saving, AFailedSaveIsShownAtOnceKeptAndTriedAgain) {
   backend->full = true;
   g.tap("Canvas/Plus");
   ASSERT_EQ(g.device().notices.size(), 1u) << "the player hears of it at once, not at the end";
-  EXPECT_THAT(g.device().notices[0], HasSubstr("could not be saved"));
+  EXPECT_THAT(g.device().notices[0], HasSubstr("Could not save the game"));
   g.tap("Canvas/Plus");
   EXPECT_EQ(g.device().notices.size(), 1u) << "once, not at every try";
   EXPECT_TRUE(g.store().hasUnsavedChanges());

@@ -1,5 +1,7 @@
-// The game killed at any moment while it saves: every completed save is kept
-// and related keys never disagree.
+// The game killed at any moment: while it opens (recovering the log of the
+// last kill, checking the file, refreshing its copies), while it saves and
+// syncs, and while it recovers from a damaged file. Every completed save is
+// kept, related keys never disagree, and no damaged file is ever lost.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -7,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
 
 #include "platform/random/Random.h"
+#include "platform/store/GameStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteStoreBackend.h"
 #include "tests/platform/StoreTestSupport.h"
@@ -21,57 +25,59 @@ namespace fs = std::filesystem;
 namespace ll {
 namespace {
 
-constexpr int kSlots = 16;
+using test::applyStep;
+using test::checkConsistent;
 
-// One step of play: a counter and keys whose values follow from it.
-void applyStep(SettingsStore& store, std::int32_t n) {
-  store.setInt("counter", n);
-  store.setInt("triple", 3 * n);
-  store.setString("text", "step " + std::to_string(n));
-  store.setFloat("half", float(n) / 2.0f);
-  store.setInt("slot" + std::to_string(n % kSlots), n);
-  if (n % 7 == 0) {
-    // Now and then a larger value, so that pages split and the log is checkpointed.
-    store.setString("blob", std::string(size_t(500 + n % 4000), char('a' + n % 26)));
-    store.setInt("blobAt", n);
-  }
-}
-
-void checkConsistent(const SettingsStore& store, std::int32_t n) {
-  ASSERT_EQ(store.getInt("triple"), 3 * n);
-  ASSERT_EQ(store.getString("text"), n ? "step " + std::to_string(n) : "");
-  ASSERT_EQ(store.getFloat("half"), float(n) / 2.0f);
-  for (int j = 0; j < kSlots; ++j) {
-    // The latest step m <= n with m % kSlots == j.
-    std::int32_t m = n - ((n - j) % kSlots + kSlots) % kSlots;
-    ASSERT_EQ(store.getInt("slot" + std::to_string(j)), m >= 1 ? m : 0) << "slot " << j << " at step " << n;
-  }
-  const std::int32_t blobAt = (n / 7) * 7;
-  ASSERT_EQ(store.getInt("blobAt"), blobAt);
-  if (blobAt > 0) {
-    ASSERT_EQ(store.getString("blob"), std::string(size_t(500 + blobAt % 4000), char('a' + blobAt % 26)));
-  }
-}
-
-[[noreturn]] void playUntilKilled(const fs::path& file, int reportFd, SqliteStoreBackend::Options options) {
-  SettingsStore store(std::make_unique<SqliteStoreBackend>(file, options));
-  std::int32_t n = store.getInt("counter");
+// Starts the game again and again, a random stretch of play each time.
+[[noreturn]] void playUntilKilled(const fs::path& dir, int reportFd, SqliteStoreBackend::Options options,
+                                  std::uint64_t seed) {
+  Random random(seed);
   for (;;) {
-    applyStep(store, ++n);
-    if (!store.save()) _exit(3);
-    // Tell the parent that step n is saved; a write this small is atomic.
-    if (::write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
+    auto opened = GameStore::openIn(dir, options);
+    if (opened.alreadyRunning) _exit(5);
+    SettingsStore& store = *opened.store;
+    std::int32_t n = store.getInt("counter");
+    for (int steps = random.range(1, 150); steps > 0; --steps) {
+      applyStep(store, ++n);
+      if (!store.save()) _exit(3);
+      store.maintain();
+      // Tell the parent that step n is saved; a write this small is atomic.
+      if (::write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
+    }
   }
+}
+
+std::int32_t goodCopyCounter(const fs::path& file) {
+  for (const auto& copy : SqliteStoreBackend::goodCopiesOf(file)) {
+    auto i = SqliteStoreBackend::inspect(copy);
+    if (i.ok && !i.values.empty()) return std::get<std::int32_t>(i.values.at("counter"));
+  }
+  return 0;
 }
 
 TEST(StoreCrash, KilledAtRandomMomentsLosesNoSavedStepAndTearsNothing) {
-  test::TempDir dir;
+  test::TempDir dir, scratch;
   const fs::path file = dir / "save.db";
+  const std::string garbage = "not a save at all, " + std::string(3000, 'g');
   Random random(20240307);
   std::int32_t previous = 0;
-  int roundsWithProgress = 0;
+  int roundsWithProgress = 0, damagedOnPurpose = 0, killedWhileOpening = 0;
+  int openingUs = 10000;  // how long a start takes to its first save, as last seen
 
-  for (int round = 0; round < 30; ++round) {
+  constexpr int kRounds = 120;
+  for (int round = 0; round < kRounds; ++round) {
+    // Now and then the file is damaged before the game starts, so that kills
+    // land in setting it aside and restoring its good copy.
+    const bool damage = round % 10 == 9 && fs::exists(file);
+    // Where the game may go on from: the last state, and for a damaged file
+    // its good copy (unless the log of the last kill still holds every page,
+    // and so the whole save).
+    const std::int32_t beforeDamage = previous;
+    if (damage) {
+      previous = goodCopyCounter(file);
+      test::writeBytes(file, garbage);
+      ++damagedOnPurpose;
+    }
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     fflush(stdout);
@@ -85,11 +91,12 @@ TEST(StoreCrash, KilledAtRandomMomentsLosesNoSavedStepAndTearsNothing) {
       SqliteStoreBackend::Options options;
       options.syncEveryCommit = round % 3 == 0;
       options.syncInterval = std::chrono::milliseconds(15);
-      playUntilKilled(file, fds[1], options);
+      playUntilKilled(dir.path(), fds[1], options, 1000 + std::uint64_t(round));
     }
     ::close(fds[1]);
 
     std::int32_t lastReported = previous;
+    bool reported = false;
     std::int32_t buffer[1024];
     size_t pending = 0;  // bytes of a partly read report
     char partial[sizeof(std::int32_t)];
@@ -103,16 +110,33 @@ TEST(StoreCrash, KilledAtRandomMomentsLosesNoSavedStepAndTearsNothing) {
         partial[pending++] = bytes[i];
         if (pending == sizeof partial) {
           std::memcpy(&lastReported, partial, sizeof partial);
+          reported = true;
           pending = 0;
         }
       }
       return true;
     };
 
-    const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(random.range(2000, 120000));
-    while (std::chrono::steady_clock::now() < killAt) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
-      readReports(int(std::max<std::int64_t>(0, left.count())));
+    // A third of the kills come within the time an opening takes here; the
+    // others a while after the first save.
+    const bool early = random.range(0, 3) == 0;
+    auto waitUntil = [&](std::chrono::steady_clock::time_point at, bool untilReported) {
+      while (std::chrono::steady_clock::now() < at && !(untilReported && reported)) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(at - std::chrono::steady_clock::now());
+        readReports(int(std::clamp<std::int64_t>(left.count(), 0, untilReported ? 1 : 1000)));
+      }
+    };
+    const auto started = std::chrono::steady_clock::now();
+    if (early) {
+      waitUntil(started + std::chrono::microseconds(random.range(0, openingUs + 1)), false);
+    } else {
+      waitUntil(started + std::chrono::seconds(10), true);
+      if (reported) {
+        const auto took = std::chrono::steady_clock::now() - started;
+        openingUs = int(
+            std::clamp<std::int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(took).count(), 500, 200000));
+      }
+      waitUntil(std::chrono::steady_clock::now() + std::chrono::microseconds(random.range(0, 50000)), false);
     }
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -122,19 +146,43 @@ TEST(StoreCrash, KilledAtRandomMomentsLosesNoSavedStepAndTearsNothing) {
     ::close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the player stopped by itself (exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
+    if (!reported) ++killedWhileOpening;
 
-    SettingsStore store(std::make_unique<SqliteStoreBackend>(file));
-    EXPECT_TRUE(store.takeNotices().empty()) << "a killed game must not leave a damaged file";
-    const std::int32_t counter = store.getInt("counter");
+    // What the kill left is opened from a copy, so that the next round's
+    // game recovers the original itself.
+    const fs::path copy = scratch / "save";
+    test::copyFolder(dir.path(), copy);
+    auto opened = GameStore::openIn(copy);
+    const auto notices = opened.store->takeNotices();
+    if (damage && !reported) {
+      // Killed before it got past the damaged file: this start may be the
+      // one that sets it aside.
+      EXPECT_LE(notices.size(), 1u) << "round " << round;
+    } else {
+      EXPECT_TRUE(notices.empty()) << "round " << round << ": a killed game must not leave a damaged file: "
+                                   << (notices.empty() ? "" : notices[0]);
+    }
+    const std::int32_t counter = opened.store->getInt("counter");
     // The step being saved when the kill came may or may not have made it.
     ASSERT_GE(counter, lastReported) << "round " << round << ": a completed save was lost";
-    ASSERT_LE(counter, lastReported + 1) << "round " << round;
-    ASSERT_NO_FATAL_FAILURE(checkConsistent(store, counter)) << "round " << round;
+    ASSERT_LE(counter, std::max(lastReported, reported ? 0 : beforeDamage) + 1) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(checkConsistent(*opened.store, counter)) << "round " << round;
     if (counter > previous) ++roundsWithProgress;
     previous = counter;
   }
-  EXPECT_TRUE(test::filesStartingWith(dir.path(), "save.db.damaged-").empty());
-  EXPECT_GE(roundsWithProgress, 20) << "too few rounds got to save anything";
+  // A damaged file was set aside at most once, as it was (or the log held
+  // all of the save and put it right).
+  int aside = 0;
+  for (const auto& p : test::damagedFilesIn(dir.path())) {
+    ++aside;
+    EXPECT_TRUE(test::readBytes(p) == garbage) << p.filename() << " was changed";
+  }
+  EXPECT_LE(aside, damagedOnPurpose);
+  EXPECT_GE(aside, 1);
+  EXPECT_GE(roundsWithProgress, kRounds / 2) << "too few rounds got to save anything";
+  EXPECT_GE(killedWhileOpening, kRounds / 10) << "too few kills landed before the first save";
+  std::printf("%d rounds: %d saved more, %d killed before their first save, %d on a damaged file\n", kRounds,
+              roundsWithProgress, killedWhileOpening, damagedOnPurpose);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ namespace {
 
 using test::filesStartingWith;
 using test::readBytes;
+using test::runSql;
 using test::TempDir;
 using test::writeBytes;
 
@@ -184,11 +185,11 @@ class RecordingBackend final : public StoreBackend {
  public:
   struct Log {
     std::vector<std::vector<std::string>> writes;
-    std::string failWith;
+    std::optional<StoreMessage> failWith;
   };
   explicit RecordingBackend(std::shared_ptr<Log> log) : log_(std::move(log)) {}
   std::map<std::string, StoreValue, std::less<>> loadAll() override { return {{"old", std::int32_t(1)}}; }
-  std::string write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
+  std::optional<StoreMessage> write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
     std::vector<std::string> keys;
     for (const auto& c : changes) keys.push_back(c.first);
     log_->writes.push_back(keys);
@@ -226,17 +227,26 @@ TEST(SettingsStoreSave, AFailedSaveKeepsItsChangesForTheNextOne) {
   auto log = std::make_shared<RecordingBackend::Log>();
   SettingsStore store(std::make_unique<RecordingBackend>(log));
   store.setInt("a", 1);
-  log->failWith = "Could not save the game: no room.";
+  log->failWith = StoreMessage::of(StoreMessage::Kind::SaveFailed, StoreProblem::NoRoom, "/saves/save.db");
   EXPECT_FALSE(store.save());
-  EXPECT_EQ(store.lastError(), "Could not save the game: no room.");
+  EXPECT_EQ(store.lastError(),
+            "Could not save the game: there is no room left on the disk for the save file /saves/save.db. The game "
+            "keeps your progress and saves it as soon as it can.");
   EXPECT_TRUE(store.hasUnsavedChanges());
   EXPECT_EQ(store.getInt("a"), 1);
 
+  // The words follow the language the player has chosen by now.
+  store.setInt("langfordata", 1);
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(store.lastError(),
+            "Не удалось сохранить игру: на диске не осталось места для файла сохранения /saves/save.db. Прогресс не "
+            "потерян: игра сохранит его, как только сможет.");
+
   store.setInt("b", 2);
-  log->failWith.clear();
+  log->failWith.reset();
   EXPECT_TRUE(store.save());
   EXPECT_EQ(store.lastError(), "");
-  EXPECT_EQ(log->writes.back(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(log->writes.back(), (std::vector<std::string>{"a", "b", "langfordata"}));
   EXPECT_FALSE(store.hasUnsavedChanges());
 }
 
@@ -292,15 +302,6 @@ TEST(SqliteStore, EveryCommitSyncedModeKeepsTheSameValues) {
 
 // ---- Damaged files ----------------------------------------------------------
 
-void runSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-  sqlite3_free(err);
-  sqlite3_close(db);
-}
-
 struct Damage {
   const char* name;
   std::function<void(const fs::path& file)> apply;
@@ -336,7 +337,7 @@ TEST_P(DamagedFile, IsSetAsideAndTheLastGoodCopyComesBack) {
   EXPECT_EQ(store->getInt("lovelv"), 6);
   EXPECT_EQ(store->getString("line299"), std::string(40, char('a' + 299 % 26)));
 
-  auto aside = filesStartingWith(dir.path(), "save.db.damaged-");
+  auto aside = test::damagedFilesIn(dir.path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(readBytes(aside[0]) == damagedBytes) << "the damaged file must be kept as it was";
   EXPECT_NE(notices[0].find(aside[0].filename().string()), std::string::npos) << notices[0];
@@ -370,7 +371,25 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ValueOfTheWrongType",
                [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 'seven' WHERE key = 'lovelv'"); }},
         Damage{"IntegerOutOfRange",
-               [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 5000000000 WHERE key = 'lovelv'"); }}),
+               [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 5000000000 WHERE key = 'lovelv'"); }},
+        // What only the checksums see.
+        Damage{"ValueChangedBehindTheGamesBack",
+               [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 13 WHERE key = 'lovelv'"); }},
+        Damage{"OneBitFlippedInAValue",
+               [](const fs::path& f) {
+                 std::string bytes = readBytes(f);
+                 // The record holds the key, then the value 7 in one byte.
+                 const size_t at = bytes.find("lovelv");
+                 ASSERT_NE(at, std::string::npos);
+                 ASSERT_EQ(bytes[at + 6], '\x07');
+                 bytes[at + 6] ^= 0x08;
+                 writeBytes(f, bytes);
+               }},
+        // Cut to nothing, or to its first bytes (a full disk, a copy that failed).
+        Damage{"Empty", [](const fs::path& f) { fs::resize_file(f, 0); }},
+        Damage{"HeaderOnly", [](const fs::path& f) { fs::resize_file(f, 100); }},
+        Damage{"FirstPageOnly", [](const fs::path& f) { fs::resize_file(f, 4096); }},
+        Damage{"NoValuesLeft", [](const fs::path& f) { runSql(f, "DELETE FROM kv"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteStore, DamagedFileWithoutAGoodCopyStartsAfreshAndSaysSo) {
@@ -382,7 +401,7 @@ TEST(SqliteStore, DamagedFileWithoutAGoodCopyStartsAfreshAndSaysSo) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_TRUE(hasNoticeContaining(notices, "starts afresh")) << notices[0];
   EXPECT_TRUE(store->all().empty());
-  ASSERT_EQ(filesStartingWith(dir.path(), "save.db.damaged-").size(), 1u);
+  ASSERT_EQ(test::damagedFilesIn(dir.path()).size(), 1u);
 
   store->setInt("first", 1);
   ASSERT_TRUE(store->save()) << store->lastError();
@@ -414,10 +433,8 @@ TEST(SqliteStore, AFileDamagedTwiceInOneSecondKeepsBothCopies) {
   fs::remove(SqliteStoreBackend::backupFileOf(file));
   writeBytes(file, "second damaged file");
   openSqlite(file);
-  auto aside = filesStartingWith(dir.path(), "save.db.damaged-");
   std::set<std::string> contents;
-  for (const auto& p : aside)
-    if (p.extension() != ".db-wal") contents.insert(readBytes(p));
+  for (const auto& p : test::damagedFilesIn(dir.path())) contents.insert(readBytes(p));
   EXPECT_TRUE(contents.count("first damaged file"));
   EXPECT_TRUE(contents.count("second damaged file"));
 }

@@ -122,11 +122,12 @@ expect store talk int 4
 
 // A save written by something else may hold any bytes: the dump shows them
 // as the screen would, instead of failing.
-TEST(Script, ADumpShowsAStringThatIsNotUtf8WithAReplacementCharacter) {
+TEST(Script, ADumpShowsAStringThatIsNotUtf8WithItsBytesEscaped) {
   HeadlessGame g(inTheRoom());
   g.editStore([](SettingsStore& s) { s.setString("nickname", "Mil\xE1"); });
   const Played r = play(g, "dump\nexpect store nickname string Mila\n");
-  EXPECT_THAT(r.out, HasSubstr("\"value\": \"Mil\xEF\xBF\xBD\""));
+  EXPECT_THAT(r.out, HasSubstr("\"value\": \"Mil\\\\xe1\""));
+  EXPECT_THAT(r.out, HasSubstr("\"escaped\": true"));
   EXPECT_THAT(r.err, HasSubstr("line 2: expected 'nickname' to be string \"Mila\"; found string \"Mil\xEF\xBF\xBD\""));
 }
 
