@@ -321,10 +321,14 @@ int main(int argc, char** argv) {
     o.dataDir = ownSave;
   }
   int rc;
-  {
+  try {
+    // Whatever ends the run, the app's end saves the game.
     ll::DesktopApp app;
     rc = app.open(o);
     if (rc == 0) rc = app.run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "little-loft: the game stopped on a fault: %s\n", e.what());
+    rc = 1;
   }
   if (ownSave) {
     std::error_code ec;

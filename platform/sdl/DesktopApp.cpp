@@ -317,6 +317,21 @@ bool DesktopApp::saveScreenshot() {
 }
 
 int DesktopApp::run() {
+  // A fault the game could not keep to one controller still ends the run
+  // the proper way: everything is saved and the window closes.
+  try {
+    loop();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "little-loft: the game stopped on a fault: %s\n", e.what());
+    exitCode_ = 1;
+  } catch (...) {
+    std::fprintf(stderr, "little-loft: the game stopped on a fault\n");
+    exitCode_ = 1;
+  }
+  return close();
+}
+
+void DesktopApp::loop() {
   using clock = std::chrono::steady_clock;
   const int screenshotFrame = options_.screenshot.empty() ? -1 : framesIn(options_.screenshotAfter);
   const int quitFrame = options_.quitAfter >= 0 ? framesIn(options_.quitAfter) : -1;
@@ -363,7 +378,6 @@ int DesktopApp::run() {
     if (now - next > std::chrono::milliseconds(250)) next = now;
     else std::this_thread::sleep_until(next);
   }
-  return close();
 }
 
 int DesktopApp::close() {

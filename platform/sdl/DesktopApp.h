@@ -80,6 +80,7 @@ class DesktopApp {
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 
  private:
+  void loop();
   bool handleEvents();  // false once a quit was asked for
   void updateViewport();
   bool draw();  // false when the window still shows this frame
