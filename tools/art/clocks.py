@@ -206,22 +206,23 @@ def balloon(fill, light):
 # ---------------------------------------------------------------- the room --
 def spider():
     """A round little spider; its thread is a picture of its own above it."""
-    s = Svg(64, 56)
+    s = Svg(80, 56)
+    c = 40
     for side in (-1, 1):
-        for k, (dx, dy) in enumerate(((14, -8), (18, 0), (17, 9), (12, 16))):
-            x0, y0 = 32 + side * 10, 28 + dy * 0.4
-            x1, y1 = 32 + side * (10 + dx), 28 + dy - 6
-            x2, y2 = 32 + side * (12 + dx + 4), 28 + dy + 6
+        for dx, dy in ((14, -8), (18, 0), (17, 9), (12, 16)):
+            x0, y0 = c + side * 10, 28 + dy * 0.4
+            x1, y1 = c + side * (10 + dx), 28 + dy - 6
+            x2, y2 = c + side * (16 + dx), 28 + dy + 6
             s.path("M%s %s Q%s %s %s %s" % (f(x0), f(y0), f(x1), f(y1), f(x2), f(y2)), stroke=INK, sw=3)
-    s.path("M32 3 L32 12", stroke=SOFT_INK, sw=2.5)
-    s.ellipse(32, 29, 15, 16, fill=SOFT_INK, sw=W_MAIN)
-    s.path("M23 21 Q26 16 31 15", stroke=LIGHT_WOOD_SHADE, sw=3)
-    for x in (26, 38):
+    s.path("M%s 0 L%s 12" % (f(c), f(c)), stroke=SOFT_INK, sw=2.5)
+    s.ellipse(c, 29, 15, 16, fill=SOFT_INK, sw=W_MAIN)
+    s.path("M%s 21 Q%s 16 %s 15" % (f(c - 9), f(c - 6), f(c - 1)), stroke=LIGHT_WOOD_SHADE, sw=3)
+    for x in (c - 6, c + 6):
         s.circle(x, 28, 5, fill=PAPER, sw=2.5)
         s.circle(x + 1, 29, 2.2, fill=INK, stroke=None)
-    s.path("M28 36 Q32 39 36 36", stroke=PAPER, sw=2.5)
-    s.ellipse(21, 35, 3, 2, fill=BLUSH, stroke=None, opacity=0.6)
-    s.ellipse(43, 35, 3, 2, fill=BLUSH, stroke=None, opacity=0.6)
+    s.path("M%s 36 Q%s 39 %s 36" % (f(c - 4), f(c), f(c + 4)), stroke=PAPER, sw=2.5)
+    s.ellipse(c - 11, 35, 3, 2, fill=BLUSH, stroke=None, opacity=0.6)
+    s.ellipse(c + 11, 35, 3, 2, fill=BLUSH, stroke=None, opacity=0.6)
     return s
 
 
@@ -370,7 +371,7 @@ NOTE_RU = ("Растение из парка",
             "Когда подрастёт, соберите урожай:",
             "за каждую ступень — горячая вода."],
            "Прочтёте записку — начнёт сначала.")
-NOTE_W, NOTE_H = 580, 470
+NOTE_W, NOTE_H = 580, 500
 
 
 def plant_note(lines):
@@ -442,7 +443,7 @@ PICTURES = [
     ("plant_tag", "the plant's paper tag: touching it opens the note"),
     ("plant_unread", "the mark on the tag while the note is unread"),
     ("plant_harvest", "the harvest bubble with the hot rain icon, shown while the plant has grown"),
-    ("plant_note", "the plant's note with its words; close mark at the top right (centre (232, 187) relative to the note)"),
+    ("plant_note", "the plant's note with its words; close mark at the top right (centre (232, 202) relative to the note)"),
     ("plant_note_ru", "its Russian picture, the same size"),
     ("dust1", "dust bunny 1"),
     ("dust2", "dust bunny 2"),
