@@ -51,6 +51,22 @@ inline constexpr IntKey firstRunTimes{"emergencyCODE5", 0};  // 99 once the firs
 inline constexpr StringKey lastTime{"lastTime", ""};
 inline constexpr StringKey talkLastTime{"TalkLastTime", ""};
 
+// The home clocks: season, window events, deliveries and the lower room's timers.
+inline constexpr IntKey seasonCODE{"seasonCODE", 0};         // 10 spring, 20 summer, 30 autumn, 40 winter
+inline constexpr IntKey blad{"blad", 0};                     // 1 = an ad reward came; the next tick hides the ad cover
+inline constexpr IntKey windowcatrand{"windowcatrand", 0};   // 999 the cat is out, 1 to 10 counting down, else redrawn
+inline constexpr IntKey windowairplane{"windowairplane", 0}; // 999 = the window was opened, an airplane may come
+inline constexpr StringKey foodLastTime{"foodLastTime", ""};
+inline constexpr IntKey beadal{"beadal", 0};                 // 1 while a food delivery is on its way
+inline constexpr IntKey nowsleep{"nowsleep", 0};             // 1 while the character sleeps
+inline constexpr IntKey leafget{"leafget", 0};               // 0 no plant, 1 brought home (note unread), 2 note read
+inline constexpr IntKey putleaf{"putleaf", 1};               // 0 = the plant was put away
+inline constexpr StringKey plantLastTime{"plantLastTime", ""};
+inline constexpr StringKey cookLastTime{"cookLastTime", ""};
+inline constexpr IntKey cooked{"cooked", 0};                 // 1 during the cooking cool-down
+inline constexpr IntKey storg{"storg", 0};                   // 1 once the storage has something to show
+inline constexpr IntKey adrunout{"adrunout", 0};
+
 // Views.
 inline constexpr IntKey front{"front", 0};          // 1 front view, 2 back view
 inline constexpr IntKey frontpark{"frontpark", 0};

@@ -13,6 +13,8 @@
 //                                 renderer's own cost and not the X server's
 //   BM_BareIdle / BM_GameIdle     CPU seconds per second of a 40 fps loop that
 //                                 sleeps to its deadlines
+//   BM_UpperRoomHour              an hour of play in the upper room with its
+//                                 clock running, against the idle budget
 //
 // The busiest scene is the game scene that shows the most pictures and texts
 // (or LL_BENCH_SCENE); when the game's scenes are thin, a test scene of 150
@@ -32,8 +34,11 @@
 #include <functional>
 #include <thread>
 
+#include "_Script/CavasData.h"
+#include "_Script/MainTime.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/sdl/DesktopApp.h"
+#include "platform/store/SettingsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +49,7 @@ constexpr double kIdleSeconds = 3.0;
 
 struct Results {
   double bareFrame = 0, bareDrawing = 0, gameFrame = 0, gameFrameMoving = 0, gameFrameAll = 0;  // seconds a frame
+  double bareFrameCpu = 0, roomHourFrameCpu = 0;  // CPU seconds a frame
   double bareIdle = 0, gameIdle = 0, gameBusy = 0;  // CPU seconds per second
 } results;
 
@@ -145,9 +151,11 @@ void BM_BareFrame(benchmark::State& state) {
   if (!w.renderer) return state.SkipWithError("no display: run under xvfb-run -a");
   for (int i = 0; i < 10; ++i) w.frame();
   auto t0 = std::chrono::steady_clock::now();
+  const double c0 = cpuSeconds();
   for (auto _ : state) w.frame();
   results.bareFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                       double(state.iterations());
+  results.bareFrameCpu = (cpuSeconds() - c0) / double(state.iterations());
 }
 
 // What the game draws on the busiest scene, picture by picture, in its
@@ -391,6 +399,63 @@ void BM_GameBusy(benchmark::State& state) {
   state.counters["cpu_ms_per_s"] = results.gameBusy * 1000;
 }
 
+// An hour of play in the upper room with its clock: the rain stepping at both
+// windows every 0.2 s, balloons, airplanes (the window is opened every five
+// minutes), flakes, the cat, the spider in the back view and the star while he
+// sleeps, each quarter of the hour in another view and state, and the store
+// saved after every tick. The frames run back to back, so the hour takes a
+// minute or so, and its CPU a frame is set against a bare frame's, measured
+// the same way. A paced loop adds the same sleeping to both, which can only
+// bring the ratio nearer 1: this ratio bounds the paced one from above. The
+// paced estimate adds the bare loop's own sleeping cost to the hour's frames.
+void BM_UpperRoomHour(benchmark::State& state) {
+  constexpr int kFrames = 3600 * 40;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ll::DesktopApp app;
+    ll::DesktopOptions o = appOptions();
+    o.firstScene = "Main";
+    o.extraResources.clear();
+    if (app.open(o) != 0) return state.SkipWithError("the game did not open");
+    for (int i = 0; i < 40; ++i) app.step();
+    ll::Game& g = app.game();
+    auto* clock = g.findController<ll::MainTime>();
+    auto* views = g.findController<ll::CavasData>();
+    if (!clock || !views) return state.SkipWithError("the upper room has no clock");
+    struct Seen {
+      const char* name;
+      std::function<bool()> out;
+      bool was = false;
+      int times = 0;
+    } seen[] = {
+        {"flakes", [&] { return clock->snow_obj->activeInHierarchy(); }},
+        {"balloons", [&] { return clock->randball1_i == 1 || clock->randball2_i == 1; }},
+        {"airplanes", [&] { return clock->plane_i == 4; }},
+        {"cats", [&] { return clock->cat_obj->activeSelf(); }},
+        {"spiders", [&] { return clock->spider_obj->activeInHierarchy(); }},
+        {"stars", [&] { return clock->star_obj->activeInHierarchy(); }},
+    };
+    state.ResumeTiming();
+    const double c0 = cpuSeconds();
+    for (int f = 0; f < kFrames; ++f) {
+      if (f % (5 * 60 * 40) == 0) g.store().setInt("windowairplane", 999);
+      if (f % (15 * 60 * 40) == 0 && f > 0) {
+        views->changeSight();
+        g.store().setInt("nowsleep", f >= 30 * 60 * 40 ? 1 : 0);
+      }
+      app.step();
+      for (auto& s : seen) {
+        const bool now = s.out();
+        s.times += now && !s.was;
+        s.was = now;
+      }
+    }
+    results.roomHourFrameCpu = (cpuSeconds() - c0) / kFrames;
+    for (const auto& s : seen) state.counters[s.name] = s.times;
+  }
+  state.counters["cpu_ms_per_s"] = results.roomHourFrameCpu * 40 * 1000;
+}
+
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameFrameOneMoving)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -399,6 +464,7 @@ BENCHMARK(BM_BareDrawing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GameIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GameBusy)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpperRoomHour)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -425,5 +491,18 @@ int main(int argc, char** argv) {
   };
   idleRatio("idling", results.gameIdle);
   idleRatio("one picture moving", results.gameBusy);
+  if (results.bareFrameCpu > 0 && results.roomHourFrameCpu > 0) {
+    std::printf("CPU, an hour in the upper room, frames back to back: ours %.3f ms a frame, bare %.3f ms, "
+                "ratio %.2f (target at most 1.5)\n",
+                results.roomHourFrameCpu * 1e3, results.bareFrameCpu * 1e3,
+                results.roomHourFrameCpu / results.bareFrameCpu);
+    if (results.bareIdle > 0) {
+      const double sleeping = std::max(0.0, results.bareIdle - 40 * results.bareFrameCpu);
+      const double paced = 40 * results.roomHourFrameCpu + sleeping;
+      std::printf("CPU, an hour in the upper room, paced at 40 fps (estimate): ours %.1f ms/s, bare loop %.1f ms/s, "
+                  "ratio %.2f (target at most 1.5)\n",
+                  paced * 1e3, results.bareIdle * 1e3, paced / results.bareIdle);
+    }
+  }
   return 0;
 }

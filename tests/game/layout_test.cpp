@@ -18,6 +18,7 @@ struct Piece {
 
 bool isPiece(const GameObject& o) {
   if (o.tag() == "keepclear") return true;
+  if (o.tag() == "drifting") return false;  // a pickup that wanders beneath the interface
   if (o.button() && o.button()->interactable) return true;
   if (o.slider() || o.input() || o.draggable()) return true;
   return o.text() && !o.text()->text().empty();

@@ -140,13 +140,13 @@ def main(res, out):
     L.append("\n## Tones added to the palette\n")
     L.append("Listed in docs/art.md: `wood-shade` #8A5632, `wood-light-shade` #B88A5C, `cream-shade` #E2CCA8, "
              "`blush-shade` #CC6E74, `rain-deep-shade` #3E5A85, `lamp-shade` #DDA83E, `mist-shade` #9FBCDB.\n")
-    # Sections that other scripts write (the endings' pictures) follow ours: keep them.
+    # Sections that other scripts write (the home clocks', the endings') follow ours: keep them.
     kept = ""
     if os.path.exists(out):
         old = open(out).read()
-        mark = old.find("## Achievements and endings")
-        if mark >= 0:
-            kept = old[mark:]
+        marks = [m for m in (old.find("## Home clocks"), old.find("## Achievements and endings")) if m >= 0]
+        if marks:
+            kept = old[min(marks):]
     with open(out, "w") as fh:
         fh.write("\n".join(L) + "\n" + kept)
 
