@@ -68,7 +68,7 @@ inline constexpr IntKey storg{"storg", 0};                   // 1 once the stora
 inline constexpr IntKey adrunout{"adrunout", 0};
 
 // Views.
-inline constexpr IntKey front{"front", 0};          // 1 front view, 2 back view
+inline constexpr IntKey front{"front", 1};          // 1 front view, 2 back view
 inline constexpr IntKey frontpark{"frontpark", 0};
 inline constexpr IntKey frontcity{"frontcity", 0};
 
