@@ -223,25 +223,31 @@ TEST(Saving, AFailedSaveIsShownAtOnceKeptAndTriedAgain) {
   EXPECT_THAT(g.device().notices[1], HasSubstr("saved again"));
 }
 
-// Small scene files with the test controllers.
+// The worked example with a misbehaving controller put into its canvas.
 class Faults : public ::testing::Test {
  protected:
-  HeadlessOptions options() {
+  Faults() : g(exampleScene()) { g.start(); }
+  static HeadlessOptions exampleScene() {
     HeadlessOptions o;
     o.firstScene = "Example";
     o.resourceRoots = {LL_TEST_RESOURCES};
     return o;
   }
+  // A Thrower on a new child of the scene's canvas, started.
+  example::Thrower& addThrower(GameObject*& holder) {
+    holder = &g.game().sceneRoots().front()->createChild("Thrower");
+    auto& t = static_cast<example::Thrower&>(holder->addController(std::make_unique<example::Thrower>()));
+    t.setTypeName("Thrower");
+    g.frames(1);
+    return t;
+  }
+  HeadlessGame g;
 };
 
 TEST_F(Faults, AControllerThatThrowsIsStoppedAndTheGameGoesOn) {
-  HeadlessGame g(options());
-  g.start();
-  GameObject& holder = g.game().sceneRoots().front()->createChild("Thrower");
-  auto& thrower = static_cast<example::Thrower&>(holder.addController(std::make_unique<example::Thrower>()));
-  thrower.setTypeName("Thrower");
-  g.frames(1);
-  g.game().runOperation(holder, "Thrower.boom");
+  GameObject* holder = nullptr;
+  auto& thrower = addThrower(holder);
+  g.game().runOperation(*holder, "Thrower.boom");
   ASSERT_EQ(g.game().errors().size(), 1u);
   EXPECT_THAT(g.game().errors()[0], HasSubstr("controller Thrower on 'Canvas/Thrower' was stopped"));
   EXPECT_THAT(g.game().errors()[0], HasSubstr("boom"));
@@ -252,13 +258,9 @@ TEST_F(Faults, AControllerThatThrowsIsStoppedAndTheGameGoesOn) {
 }
 
 TEST_F(Faults, ScenesChangeOnlyBetweenFramesAndAReplacedRequestSettlesAsFailed) {
-  HeadlessGame g(options());
-  g.start();
-  GameObject& holder = g.game().sceneRoots().front()->createChild("Thrower");
-  auto& thrower = static_cast<example::Thrower&>(holder.addController(std::make_unique<example::Thrower>()));
-  thrower.setTypeName("Thrower");
-  g.frames(1);
-  g.game().runOperation(holder, "Thrower.twoLoads");
+  GameObject* holder = nullptr;
+  auto& thrower = addThrower(holder);
+  g.game().runOperation(*holder, "Thrower.twoLoads");
   EXPECT_TRUE(thrower.first.isDone());
   EXPECT_TRUE(thrower.first.failed()) << "never left pending";
   EXPECT_THAT(g.game().errors().at(0), HasSubstr("replaced by 'Example'"));
@@ -266,10 +268,8 @@ TEST_F(Faults, ScenesChangeOnlyBetweenFramesAndAReplacedRequestSettlesAsFailed) 
   g.frames(1);
   EXPECT_EQ(g.sceneName(), "Example");
   // A load at once from inside the game would destroy its caller: deferred.
-  GameObject& again = g.game().sceneRoots().front()->createChild("Thrower");
-  again.addController(std::make_unique<example::Thrower>()).setTypeName("Thrower");
-  g.frames(1);
-  g.game().runOperation(again, "Thrower.loadNow");
+  addThrower(holder);
+  g.game().runOperation(*holder, "Thrower.loadNow");
   EXPECT_THAT(g.game().errors().at(0), HasSubstr("loads on the next frame instead"));
   EXPECT_EQ(g.sceneName(), "Example");
   g.game().clearErrors();
