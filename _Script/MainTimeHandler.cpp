@@ -57,13 +57,13 @@ void MainTimeHandler::collectRain() {
   const TimePoint t = clock().nowUtc();
   const TimePoint last = moment::parseOr(store().getString("lastTime", moment::format(t)), t, 1);
   const auto minutes = moment::elapsedMinutes(last, clock().nowUtc());
-  getRain = int(minutes);
+  getRain = currency::clampAmount(minutes);
   if (minutes > 10080) {
     getRain = 0;
     warring_obj->setActive(true);
     if (store().getInt("langfordata") == 1) warring_obj_ru->setActive(true);
   }
-  coldRain_i += getRain;
+  coldRain_i = currency::clampAmount(std::int64_t(coldRain_i) + getRain);
   currency::set(store(), currency::kColdRain, coldRain_i);
   store().setString("lastTime", moment::format(t));
   store().save();
@@ -95,7 +95,7 @@ void MainTimeHandler::talkPass() {
   if (seconds < 0) seconds = minutes = 0;
   const long long b = 4 - minutes;
   if (b < 0) {
-    talk += int(minutes / 5);
+    talk = currency::clampAmount(std::int64_t(talk) + minutes / 5);
     store().setString("TalkLastTime", moment::format(now));
   } else {
     talkTTime_txtt->text()->setText(twoDigits(b) + ":" + twoDigits(59 - seconds % 60));

@@ -2,6 +2,8 @@
 // away, the talk refill and its countdown.
 #include "game_fixture.h"
 
+#include <limits>
+
 namespace ll::test {
 namespace {
 
@@ -110,6 +112,44 @@ TEST_F(TimeKeeper, ClockSetBackBelowZeroStoresMinusNine) {
   g.setClockBack(10min);
   g.start();
   EXPECT_EQ(coldRain(g), -9);
+}
+
+TEST_F(TimeKeeper, CollectionMomentsOfAnyYearAndFullPursesNeverWrap) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* lastTime;  // empty: ten minutes ago
+    int coldRain;
+    int expected;
+    bool notice;
+  } cases[] = {
+      {"01/01/1700 00:00:00", 600, 600, true},    // centuries away: a long absence, nothing paid
+      {"09/22/1677 00:00:00", 600, 600, true},    // the earliest moment the clock holds
+      {"04/11/2262 23:47:15", 600, -9, false},    // the clock set back from the last one
+      {"", kMax - 5, kMax, false},                // a full purse stays full
+      {"04/11/2262 23:47:15", std::numeric_limits<int>::min() + 3, -9, false},
+  };
+  firstStart();
+  for (const auto& c : cases) {
+    restartWith([&](SettingsStore& s) {
+      s.setInt(s.getString("code") + "c", c.coldRain);
+      s.setString("lastTime", *c.lastTime ? std::string(c.lastTime) : momentAgo(g, 10min));
+    });
+    EXPECT_EQ(coldRain(g), c.expected) << c.lastTime << " with " << c.coldRain;
+    EXPECT_EQ(g.visible("Canvas/LongAbsence"), c.notice) << c.lastTime;
+    EXPECT_EQ(g.store().getString("lastTime"), momentAgo(g, 0s));
+  }
+}
+
+TEST_F(TimeKeeper, TalksRefillFromAStoredCountOfAnySize) {
+  firstStart();
+  for (int talks : {std::numeric_limits<int>::max(), 4}) {
+    restartWith([&](SettingsStore& s) {
+      s.setInt("talk", talks);
+      s.setString("TalkLastTime", "01/01/1700 00:00:00");
+    });
+    EXPECT_EQ(g.store().getInt("talk"), 5) << talks;
+    EXPECT_EQ(g.text("Canvas/TalkButton/Count"), "5");
+  }
 }
 
 TEST_F(TimeKeeper, AnUnreadableCollectionMomentCountsAsAnHourAgo) {
