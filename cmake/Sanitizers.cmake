@@ -14,8 +14,6 @@ endif()
 if(LL_SANITIZE)
   add_compile_options(-fsanitize=${LL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${LL_SANITIZE})
-  # Lets a test that is far too slow under the sanitizers pick a smaller size.
-  add_compile_definitions(LL_SANITIZED=1)
 endif()
 
 # The sanitizers' settings are compiled into each executable, so a test, the

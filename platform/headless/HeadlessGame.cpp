@@ -42,7 +42,14 @@ std::optional<Duration> parseDuration(std::string_view s) {
       default: return std::nullopt;
     }
     ++i;
-    total += std::chrono::duration_cast<Duration>(std::chrono::duration<double>(v * unit));
+    // Past what the clock's 64 bits of nanoseconds hold there is no duration.
+    const double secs = v * unit;
+    if (!(secs < double(std::chrono::duration_cast<std::chrono::seconds>(Duration::max()).count())))
+      return std::nullopt;
+    Duration::rep sum;
+    const auto part = std::chrono::duration_cast<Duration>(std::chrono::duration<double>(secs));
+    if (__builtin_add_overflow(total.count(), part.count(), &sum)) return std::nullopt;
+    total = Duration(sum);
   }
   return total;
 }
@@ -245,7 +252,7 @@ void HeadlessGame::closeGameFor(Duration away) {
   start();
 }
 
-void HeadlessGame::setClockBack(Duration d) { clock_.set(clock_.nowUtc() - d); }
+void HeadlessGame::setClockBack(Duration d) { clock_.advance(-d); }
 
 std::string HeadlessGame::text(std::string_view path) const {
   GameObject& o = require(path);

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <climits>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -289,6 +290,18 @@ void buildObject(SceneLoader::Context& ctx, const json& j, GameObject& o);
 void buildList(SceneLoader::Context& ctx, const json& list, GameObject* parent,
                std::vector<std::unique_ptr<GameObject>>* roots, bool top);
 
+// A number kept in an int: one past its range is reported, since converting
+// it (4e54 as a text size) would be undefined, not merely wrong.
+int intValue(SceneLoader::Context& ctx, const GameObject& o, const json& j, const char* key, int def) {
+  if (!j.contains(key)) return def;
+  const json& v = j[key];
+  if (!v.is_number()) return v.get<int>();  // throws the type error that names it
+  const double d = v.get<double>();
+  if (d >= double(INT_MIN) && d <= double(INT_MAX)) return v.get<int>();
+  ctx.error(&o, "'" + std::string(key) + "' is out of range");
+  return def;
+}
+
 void buildObject(SceneLoader::Context& ctx, const json& j, GameObject& o) {
   Resources& res = ctx.game.resources();
   for (auto it = j.begin(); it != j.end(); ++it)
@@ -304,7 +317,7 @@ void buildObject(SceneLoader::Context& ctx, const json& j, GameObject& o) {
     else ctx.error(&o, "'scale' must be [sx, sy]");
   }
   if (j.value("mirror", false)) o.setRotationY(180);
-  if (j.contains("sortOrder")) o.setSortOrder(j["sortOrder"].get<int>());
+  if (j.contains("sortOrder")) o.setSortOrder(intValue(ctx, o, j, "sortOrder", 0));
 
   if (j.contains("image")) {
     const json& im = j["image"];
@@ -335,7 +348,7 @@ void buildObject(SceneLoader::Context& ctx, const json& j, GameObject& o) {
     std::string font = t.value("font", "basic");
     if (font == "second") tx.font = Font::Second;
     else if (font != "basic") ctx.error(&o, "font must be basic or second");
-    tx.size = t.value("size", tx.size);
+    tx.size = intValue(ctx, o, t, "size", tx.size);
     if (t.contains("color")) {
       if (auto c = parseColor(t["color"])) tx.color = *c;
       else ctx.error(&o, "bad text colour");
@@ -376,7 +389,7 @@ void buildObject(SceneLoader::Context& ctx, const json& j, GameObject& o) {
   if (j.contains("input")) {
     const json& in = j["input"];
     TextInput& ti = o.addInput();
-    ti.characterLimit = in.value("limit", 0);
+    ti.characterLimit = intValue(ctx, o, in, "limit", 0);
     ti.setText(in.value("text", ""));
     std::vector<std::string> ops;
     addOps(in, ops);

@@ -169,6 +169,8 @@ TEST_F(SceneFiles, BadBindingsFailWithFileAndObject) {
        "controller ExampleCounter, field 'countText': no object 'Nope'"},
       {R"({"objects":[{"name":"A","colour":"#fff"}]})", "unknown key 'colour'"},
       {R"({"objects":[{"include":"parts/Missing"}]})", "no scene part 'parts/Missing'"},
+      {R"({"objects":[{"name":"A","text":{"text":"","size":4e54}}]})", "object 'A': 'size' is out of range"},
+      {R"({"objects":[{"name":"A","sortOrder":-2147483649}]})", "object 'A': 'sortOrder' is out of range"},
       {R"({"objects": [ )", "not a valid scene file"},
   };
   for (const auto& c : cases) {
@@ -218,6 +220,10 @@ TEST(Script, StopsAtTheFirstCommandThatCannotBeCarriedOut) {
       {"fly away\n", "line 1: unknown command 'fly'"},
       {"set x number 3\n", "line 1: type must be int, float or string"},
       {"\nclose-for soon\n", "line 2: 'soon' is not a duration"},
+      // Beyond what the device clock holds: refused, never wrapped round.
+      {"close-for 2926020h\n", "line 1: '2926020h' is not a duration"},
+      {"close-for 92000d\n", "line 1: the clock cannot go on that far"},
+      {"clock-back 106000d\nclock-back 106000d\n", "line 2: the clock cannot go back that far"},
   };
   for (const auto& c : cases) {
     HeadlessGame g(exampleOptions());
