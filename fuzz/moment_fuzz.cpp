@@ -39,7 +39,8 @@ std::int64_t readInt64(std::string_view bytes) {
 }  // namespace
 
 // The input: a moment's text, optionally a second one after a newline, and
-// after another newline eight bytes of an instant of the device clock.
+// after another newline eight bytes of an instant of the device clock and
+// one of a time zone's offset.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const size_t nl = input.find('\n');
@@ -84,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (whole.time_since_epoch().count() < limit && whole.time_since_epoch().count() > -limit) {
     LL_FUZZ_CHECK(back && *back == whole, "instant written as '" + text + "' does not read back");
   }
-  ll::toLocalTime(instant, minutes{0});
+  // Local time at any offset a time zone has, even at the clock's ends.
+  const auto offset = minutes{std::int64_t(static_cast<unsigned char>(raw.size() > 8 ? raw[8] : 0)) * 12 - 1440};
+  const ll::LocalTime local = ll::toLocalTime(instant, offset);
+  LL_FUZZ_CHECK(local.hour >= 0 && local.hour < 24 && local.month >= 1 && local.month <= 12, "a local time off the calendar");
   return 0;
 }

@@ -66,7 +66,9 @@ LocalTime SystemClock::localAt(TimePoint t) const {
 }
 
 LocalTime toLocalTime(TimePoint t, minutes offset) {
-  return fromSysSeconds(floor<seconds>(t + offset));
+  // Shifted in whole seconds: an instant near the clock's ends plus an
+  // offset can pass what its nanoseconds hold.
+  return fromSysSeconds(floor<seconds>(t) + offset);
 }
 
 LocalTime ManualClock::localAt(TimePoint t) const { return toLocalTime(t, offset_); }

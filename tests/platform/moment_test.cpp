@@ -231,6 +231,15 @@ TEST(ManualClock, RefusesToGoWhereTheClockCannotReach) {
   EXPECT_EQ(clock.localNow().year, 1700);
 }
 
+TEST(ManualClock, LocalTimeAtTheEndsOfTheClock) {
+  const LocalTime last = toLocalTime(TimePoint::max(), hours{14});
+  EXPECT_EQ(last.year, 2262);
+  EXPECT_EQ(last.month, 4);
+  EXPECT_EQ(last.day, 12);
+  EXPECT_EQ(last.hour, 13);
+  EXPECT_EQ(toLocalTime(TimePoint::min(), -hours{12}).year, 1677);
+}
+
 TEST(SystemClock, LocalTimeFollowsTheTimeZone) {
   const char* old = std::getenv("TZ");
   const std::string saved = old ? old : "";
