@@ -1,8 +1,8 @@
 #include "platform/time/Clock.h"
 
 #include <cstdio>
-#include <stdexcept>
 #include <ctime>
+#include <stdexcept>
 
 namespace ll {
 

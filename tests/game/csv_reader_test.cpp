@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <regex>
 
 #include "_Script/CSVReader.h"
 #include "csv_reference.h"
