@@ -48,12 +48,12 @@ void MainTimeHandler::collectRain() {
   const TimePoint t = clock().nowUtc();
   const TimePoint last = moment::parseOr(store().getString(keys::lastTime.name, moment::format(t)), t, 1);
   const auto minutes = moment::elapsedMinutes(last, clock().nowUtc());
-  getRain = int(minutes);
+  getRain = currency::clampAmount(minutes);
   if (minutes > 10080) {
     getRain = 0;
     warring_obj->setActive(true);
   }
-  coldRain_i += getRain;
+  coldRain_i = currency::clampAmount(std::int64_t(coldRain_i) + getRain);
   currency::set(store(), currency::kColdRain, coldRain_i);
   store().set(keys::lastTime, moment::format(t));
   if (coldRain_i < 0) currency::set(store(), currency::kColdRain, -9);
@@ -81,7 +81,7 @@ void MainTimeHandler::talkPass() {
   if (seconds < 0) seconds = minutes = 0;
   const long long b = 4 - minutes;
   if (b < 0) {
-    talk += int(minutes / 5);
+    talk = currency::clampAmount(std::int64_t(talk) + minutes / 5);
     store().set(keys::talkLastTime, moment::format(now));
   } else {
     talkTTime_txtt->text()->setText(twoDigits(b) + ":" + twoDigits(59 - seconds % 60));

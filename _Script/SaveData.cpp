@@ -1,5 +1,8 @@
 #include "_Script/SaveData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "_Script/GameRules.h"
 #include "platform/random/Random.h"
 #include "platform/store/SettingsStore.h"
@@ -22,7 +25,12 @@ namespace currency {
 std::string key(const SettingsStore& store, const char* suffix) { return store.getString("code", "") + suffix; }
 int get(const SettingsStore& store, const char* suffix) { return store.getInt(key(store, suffix), 0); }
 void set(SettingsStore& store, const char* suffix, int value) { store.setInt(key(store, suffix), value); }
-void add(SettingsStore& store, const char* suffix, int amount) { set(store, suffix, get(store, suffix) + amount); }
+void add(SettingsStore& store, const char* suffix, std::int64_t amount) {
+  set(store, suffix, clampAmount(std::int64_t(get(store, suffix)) + amount));
+}
+int clampAmount(std::int64_t value) {
+  return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 bool limit(const GameRules& rules, SettingsStore& store, const char* suffix) {
   const CurrencyInfo* c = rules.currency(suffix);
   if (!c || get(store, suffix) <= c->limit) return false;

@@ -1,5 +1,6 @@
 #pragma once
 // The save code and the currency keys built on it.
+#include <cstdint>
 #include <string>
 
 namespace ll {
@@ -14,7 +15,9 @@ class Random;
 // first and nothing is ever paid to a key without the code.
 void ensureSaveInitialised(SettingsStore& store, Random& random);
 
-// Currency keys: the save code followed by the currency's suffix.
+// Currency keys: the save code followed by the currency's suffix. Amounts
+// are stored in 32 bits; arithmetic on them stops at either end instead of
+// wrapping round.
 namespace currency {
 inline constexpr const char* kColdRain = "c";
 inline constexpr const char* kHotRain = "h";
@@ -25,7 +28,9 @@ inline constexpr const char* kSpade = "sd";
 std::string key(const SettingsStore& store, const char* suffix);
 int get(const SettingsStore& store, const char* suffix);
 void set(SettingsStore& store, const char* suffix, int value);
-void add(SettingsStore& store, const char* suffix, int amount);
+void add(SettingsStore& store, const char* suffix, std::int64_t amount);
+// The nearest amount a currency can hold.
+int clampAmount(std::int64_t value);
 // Brings a balance above its limit (Rules/currencies) down to the limit;
 // true when it changed. The ticks call it; nothing limits at adding time but
 // the currencies the table marks so.

@@ -1,6 +1,8 @@
 # Shared by ./run and ./test: the Debian packages the game needs to build,
 # test and run. Installs what is missing when root, else names it and fails.
 LL_PACKAGES="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-lato fonts-paratype python3 python3-fonttools xvfb xauth"
+# ./test --sanitize and --fuzz: Clang with its sanitizer and libFuzzer runtimes.
+LL_CLANG_PACKAGES="clang libclang-rt-dev"
 
 ll_install_deps() {
   local missing=""
@@ -20,9 +22,18 @@ ll_install_deps() {
   fi
 }
 
+# ll_configure DIR [-DOPTION=VALUE...]: a new build folder is configured in
+# full; an existing one keeps its compiler and build type and takes the options
+# given (so an older folder picks up a new option).
 ll_configure() {
   local dir="$1"; shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  elif [ $# -gt 0 ]; then
+    local opts=() a
+    for a in "$@"; do
+      case "$a" in -DCMAKE_CXX_COMPILER=*) ;; *) opts+=("$a") ;; esac
+    done
+    [ ${#opts[@]} -eq 0 ] || cmake "$dir" "${opts[@]}" >/dev/null || return 1
   fi
 }

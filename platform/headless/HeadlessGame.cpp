@@ -239,7 +239,7 @@ void HeadlessGame::closeGameFor(Duration away) {
   start();
 }
 
-void HeadlessGame::setClockBack(Duration d) { clock_.set(clock_.nowUtc() - d); }
+void HeadlessGame::setClockBack(Duration d) { clock_.advance(-d); }
 
 std::string HeadlessGame::text(std::string_view path) const {
   GameObject& o = require(path);

@@ -25,6 +25,17 @@ std::string describe(const json& j) {
   return s.size() > 40 ? s.substr(0, 37) + "..." : s;
 }
 
+// A whole number that an int holds; one past its range is reported, since
+// converting it (4e54 as a text size) would be undefined, not merely wrong.
+std::string intOf(const json& v, int& out) {
+  if (!v.is_number()) return "expected an integer, not " + describe(v);
+  const double d = v.get<double>();
+  if (!(d >= double(INT_MIN) && d <= double(INT_MAX))) return describe(v) + " is out of range";
+  if (!v.is_number_integer()) return "expected an integer, not " + describe(v);
+  out = v.get<int>();
+  return "";
+}
+
 // The keys each part of a scene file may have. "ru" and "en" blocks hold the
 // same keys for one language.
 const std::set<std::string>& objectKeys() {
@@ -377,11 +388,9 @@ struct Block {
   int integer(const char* k, int def) {
     auto it = j.find(k);
     if (it == j.end()) return def;
-    if (!it->is_number_integer()) {
-      fail(k, "expected an integer, not " + describe(*it));
-      return def;
-    }
-    return it->get<int>();
+    int v = def;
+    if (std::string problem = intOf(*it, v); !problem.empty()) fail(k, problem);
+    return v;
   }
   bool flag(const char* k, bool def) {
     auto it = j.find(k);
@@ -578,8 +587,9 @@ void buildObject(SceneLoader::Context& ctx, const json& j, GameObject& o) {
   if (auto v = vec2(ctx, o, j, "scale")) o.setLocalScale(*v);
   if (readBool("mirror", false)) o.setRotationY(180);
   if (auto it = j.find("sortOrder"); it != j.end()) {
-    if (it->is_number_integer()) o.setSortOrder(it->get<int>());
-    else ctx.error(&o, "sortOrder: expected an integer");
+    int v = 0;
+    if (std::string problem = intOf(*it, v); !problem.empty()) ctx.error(&o, "sortOrder: " + problem);
+    else o.setSortOrder(v);
   }
 
   if (j.contains("image")) {

@@ -439,8 +439,22 @@ SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Ac
   if ((rc = queryInt("PRAGMA user_version", version)) != SQLITE_OK) return fail(rc);
   if ((rc = queryInt("SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) return fail(rc);
 
+  // "ok", or what is wrong with the file; an empty result is a failed query.
+  auto integrity = [&](int& r) -> std::string {
+    Stmt check(o.db, "PRAGMA integrity_check(1)");
+    r = check.step();
+    if (r != SQLITE_ROW) return {};
+    const unsigned char* result = sqlite3_column_text(check.get(), 0);
+    return result ? reinterpret_cast<const char*>(result) : "?";
+  };
+
   if (appId == 0 && version == 0 && objects == 0) {
-    // A new (or empty) file.
+    // A new (or empty) file. An empty one with a damaged header would take
+    // the table now and fail its check at the next start, losing the saves
+    // made in between.
+    const std::string text = integrity(rc);
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (text != "ok") return damaged("it failed its integrity check (" + text + ")");
     o.state = State::Ok;
     o.blank = true;
     if (o.readOnly || !mayCreate) return o;
@@ -473,11 +487,8 @@ SqliteStoreBackend::Opened SqliteStoreBackend::openFile(const fs::path& path, Ac
       return damaged("its table has an unknown layout");
   }
   {
-    Stmt check(o.db, "PRAGMA integrity_check(1)");
-    rc = check.step();
+    const std::string text = integrity(rc);
     if (rc != SQLITE_ROW) return fail(rc);
-    const unsigned char* result = sqlite3_column_text(check.get(), 0);
-    std::string text = result ? reinterpret_cast<const char*>(result) : "";
     if (text != "ok") return damaged("it failed its integrity check (" + text + ")");
   }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
 
 namespace ll {
 
@@ -65,10 +66,20 @@ LocalTime SystemClock::localAt(TimePoint t) const {
 }
 
 LocalTime toLocalTime(TimePoint t, minutes offset) {
-  return fromSysSeconds(floor<seconds>(t + offset));
+  // Shifted in whole seconds: an instant near the clock's ends plus an
+  // offset can pass what its nanoseconds hold.
+  return fromSysSeconds(floor<seconds>(t) + offset);
 }
 
 LocalTime ManualClock::localAt(TimePoint t) const { return toLocalTime(t, offset_); }
+
+void ManualClock::advance(Duration d) {
+  Duration::rep out;
+  if (__builtin_add_overflow(now_.time_since_epoch().count(), d.count(), &out))
+    throw std::overflow_error("the clock cannot go " + std::string(d.count() < 0 ? "back" : "on") +
+                              " that far from " + moment::format(now_));
+  now_ = TimePoint(Duration(out));
+}
 
 namespace moment {
 
@@ -91,17 +102,37 @@ std::optional<TimePoint> parse(std::string_view s) {
   return makeTime(y, mo, d, h, mi, sec);
 }
 
-std::int64_t elapsedMinutes(TimePoint from, TimePoint now) {
-  return duration_cast<minutes>(now - from).count();  // duration_cast truncates toward zero
+std::int64_t elapsedSeconds(TimePoint from, TimePoint now) {
+  // Two instants the clock holds can lie further apart than its 64 bits of
+  // nanoseconds reach (1700 to 2024 does): whole seconds and their fractions
+  // are subtracted apart, and the fraction only decides the truncation.
+  constexpr std::int64_t kNano = 1'000'000'000;
+  const std::int64_t f = from.time_since_epoch().count(), n = now.time_since_epoch().count();
+  std::int64_t secs = n / kNano - f / kNano;   // each part truncated toward zero
+  std::int64_t frac = n % kNano - f % kNano;   // in (-2 s, 2 s)
+  if (frac >= kNano) ++secs, frac -= kNano;
+  else if (frac <= -kNano) --secs, frac += kNano;
+  if (secs > 0 && frac < 0) --secs;
+  else if (secs < 0 && frac > 0) ++secs;
+  return secs;
 }
 
-std::int64_t elapsedSeconds(TimePoint from, TimePoint now) {
-  return duration_cast<seconds>(now - from).count();
+std::int64_t elapsedMinutes(TimePoint from, TimePoint now) {
+  return elapsedSeconds(from, now) / 60;  // truncating whole seconds truncates the whole
 }
 
 TimePoint parseOr(std::string_view text, TimePoint now, int fallbackHours) {
   if (auto t = parse(text)) return *t;
-  return now - hours{fallbackHours};
+  return shifted(now, -hours{fallbackHours});
+}
+
+TimePoint shifted(TimePoint t, seconds by) {
+  // Kept at the ends of what the clock holds instead of wrapping around.
+  Duration::rep out;
+  if (__builtin_mul_overflow(by.count(), Duration::rep(1'000'000'000), &out) ||
+      __builtin_add_overflow(t.time_since_epoch().count(), out, &out))
+    return by.count() < 0 ? TimePoint::min() : TimePoint::max();
+  return TimePoint(Duration(out));
 }
 
 std::optional<TimePoint> parseIso(std::string_view s) {

@@ -42,7 +42,9 @@ class ManualClock final : public Clock {
   TimePoint nowUtc() const override { return now_; }
   LocalTime localAt(TimePoint t) const override;
   void set(TimePoint t) { now_ = t; }
-  void advance(Duration d) { now_ += d; }
+  // Throws std::overflow_error where the clock would leave the years it
+  // holds (about 1678 to 2262) instead of wrapping round to the other end.
+  void advance(Duration d);
   void setUtcOffset(std::chrono::minutes offset) { offset_ = offset; }
   std::chrono::minutes utcOffset() const { return offset_; }
 
@@ -60,12 +62,15 @@ std::string format(TimePoint t);
 // no moment.
 std::optional<TimePoint> parse(std::string_view text);
 // Whole units of (now - from), truncated toward zero (negative when `from`
-// lies in the future).
+// lies in the future); exact for any two instants, however far apart.
 std::int64_t elapsedMinutes(TimePoint from, TimePoint now);
 std::int64_t elapsedSeconds(TimePoint from, TimePoint now);
 // The moment stored in `text`, or now minus `fallbackHours` when it cannot be
 // parsed: what most readers of a stored moment do.
 TimePoint parseOr(std::string_view text, TimePoint now, int fallbackHours);
+// t + by, held at the first or last instant the clock can hold instead of
+// overflowing.
+TimePoint shifted(TimePoint t, std::chrono::seconds by);
 // "2026-03-07T18:05:09Z" (the command line's form); nullopt if malformed.
 std::optional<TimePoint> parseIso(std::string_view text);
 }  // namespace moment

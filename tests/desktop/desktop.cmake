@@ -28,4 +28,10 @@ if(TARGET little-loft)
     add_test(NAME desktop.${t} COMMAND ${LL_DESKTOP_RUN} ${t} ${LL_DESKTOP_ARGS})
     set_tests_properties(desktop.${t} PROPERTIES TIMEOUT 180)
   endforeach()
+  if(LL_SANITIZE)
+    # The GL driver keeps a little memory for good and is unloaded before the
+    # leak check; only the slow unwinder gets past its frames to the library
+    # that the suppression names (cmake/sanitizer_defaults.cpp).
+    set_tests_properties(desktop.screenshot desktop.quit-saves PROPERTIES ENVIRONMENT ASAN_OPTIONS=fast_unwind_on_malloc=0)
+  endif()
 endif()

@@ -1,6 +1,9 @@
 // The time keeper of the home rooms: first-run stamps, cold rain for time
 // away, the talk refill and its countdown.
+#include "_Script/GameRules.h"
 #include "game_fixture.h"
+
+#include <limits>
 
 namespace ll::test {
 namespace {
@@ -111,6 +114,46 @@ TEST_F(TimeKeeper, ClockSetBackBelowZeroStoresMinusNine) {
   g.setClockBack(10min);
   g.start();
   EXPECT_EQ(coldRain(g), -9);
+}
+
+TEST_F(TimeKeeper, CollectionMomentsOfAnyYearAndFullPursesNeverWrap) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const int kColdRainLimit = GameRules(g.resources()).currency("c")->limit;
+  struct Case {
+    const char* lastTime;  // empty: ten minutes ago
+    int coldRain;
+    int expected;
+    bool notice;
+  } cases[] = {
+      {"01/01/1700 00:00:00", 600, 600, true},    // centuries away: a long absence, nothing paid
+      {"09/22/1677 00:00:00", 600, 600, true},    // the earliest moment the clock holds
+      {"04/11/2262 23:47:15", 600, -9, false},    // the clock set back from the last one
+      {"", kMax - 5, kColdRainLimit, false},      // a full purse neither wraps nor keeps more than it may
+      {"04/11/2262 23:47:15", std::numeric_limits<int>::min() + 3, -9, false},
+  };
+  firstStart();
+  for (const auto& c : cases) {
+    restartWith([&](SettingsStore& s) {
+      s.setInt(s.getString("code") + "c", c.coldRain);
+      s.setString("lastTime", *c.lastTime ? std::string(c.lastTime) : momentAgo(g, 10min));
+    });
+    EXPECT_EQ(g.store().getString("lastTime"), momentAgo(g, 0s));
+    g.advance(1.1);  // the room's clock limits the purse within a second
+    EXPECT_EQ(coldRain(g), c.expected) << c.lastTime << " with " << c.coldRain;
+    EXPECT_EQ(g.visible("Canvas/LongAbsence"), c.notice) << c.lastTime;
+  }
+}
+
+TEST_F(TimeKeeper, TalksRefillFromAStoredCountOfAnySize) {
+  firstStart();
+  for (int talks : {std::numeric_limits<int>::max(), 4}) {
+    restartWith([&](SettingsStore& s) {
+      s.setInt("talk", talks);
+      s.setString("TalkLastTime", "01/01/1700 00:00:00");
+    });
+    EXPECT_EQ(g.store().getInt("talk"), 5) << talks;
+    EXPECT_EQ(g.text("Canvas/TalkButton/Count"), "5");
+  }
 }
 
 TEST_F(TimeKeeper, AnUnreadableCollectionMomentCountsAsAnHourAgo) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 
 #include "platform/random/Random.h"
 #include "platform/time/Clock.h"
@@ -128,6 +129,38 @@ TEST(Moment, ElapsedWholeUnitsAreTruncatedTowardZero) {
   }
 }
 
+TEST(Moment, ElapsedIsExactForMomentsCenturiesApart) {
+  // Nanoseconds between these pass what 64 bits hold.
+  const TimePoint now = at(2026, 3, 7, 18, 5, 9, 250);
+  struct Case {
+    const char* stored;
+    TimePoint now;
+    std::int64_t seconds;
+  } cases[] = {
+      {"01/01/1700 00:00:00", at(2000, 1, 1, 0, 0, 0), 9467020800},
+      {"01/01/1700 00:00:00", now, 10293242709},
+      {"09/22/1677 00:00:00", at(2262, 4, 11, 23, 47, 16, 854), 18446658436},
+      {"04/11/2262 23:47:15", at(1677, 9, 22, 0, 0, 0, 1), -18446658434},  // toward zero, not down
+      {"04/11/2262 23:47:15", now, -7450465325},
+  };
+  for (const auto& c : cases) {
+    const auto from = moment::parse(c.stored);
+    ASSERT_TRUE(from) << c.stored;
+    EXPECT_EQ(moment::elapsedSeconds(*from, c.now), c.seconds) << c.stored;
+    EXPECT_EQ(moment::elapsedMinutes(*from, c.now), c.seconds / 60) << c.stored;
+    EXPECT_EQ(moment::elapsedSeconds(c.now, *from), -c.seconds) << c.stored;
+  }
+}
+
+TEST(Moment, ShiftingStopsAtTheEndsOfTheClock) {
+  const TimePoint now = at(2026, 3, 7, 18, 0, 0);
+  EXPECT_EQ(moment::shifted(now, hours{-2}), at(2026, 3, 7, 16, 0, 0));
+  EXPECT_EQ(moment::shifted(now, hours{24 * 365 * 300}), TimePoint::max());
+  EXPECT_EQ(moment::shifted(now, -hours{24 * 365 * 400}), TimePoint::min());
+  EXPECT_EQ(moment::shifted(now, seconds::min()), TimePoint::min());
+  EXPECT_EQ(moment::parseOr("not a moment", TimePoint::min() + hours{1}, 10), TimePoint::min());
+}
+
 TEST(Moment, ParseOrFallsBackHoursBeforeNow) {
   const TimePoint now = at(2024, 3, 7, 12, 30, 15, 250);
   EXPECT_EQ(moment::parseOr("03/07/2024 10:00:00", now, 1), at(2024, 3, 7, 10, 0, 0));
@@ -184,6 +217,27 @@ TEST(ManualClock, AdvancingMovesBothTimes) {
   EXPECT_EQ(local.minute, 30);
   clock.set(at(2020, 6, 1, 0, 0, 0));
   EXPECT_EQ(clock.localNow().hour, 1);
+}
+
+TEST(ManualClock, RefusesToGoWhereTheClockCannotReach) {
+  // Each move fits the clock's 64 bits alone; the clock after it would not.
+  ManualClock clock(at(2026, 3, 7, 18, 0, 0));
+  EXPECT_THROW(clock.advance(hours{24 * 365 * 250}), std::overflow_error);
+  EXPECT_EQ(clock.nowUtc(), at(2026, 3, 7, 18, 0, 0)) << "a refused move leaves the clock alone";
+  clock.advance(hours{24 * 365 * 200});
+  EXPECT_EQ(clock.localNow().year, 2226);
+  clock.set(at(1700, 1, 1, 0, 0, 0));
+  EXPECT_THROW(clock.advance(-hours{24 * 365 * 30}), std::overflow_error);
+  EXPECT_EQ(clock.localNow().year, 1700);
+}
+
+TEST(ManualClock, LocalTimeAtTheEndsOfTheClock) {
+  const LocalTime last = toLocalTime(TimePoint::max(), hours{14});
+  EXPECT_EQ(last.year, 2262);
+  EXPECT_EQ(last.month, 4);
+  EXPECT_EQ(last.day, 12);
+  EXPECT_EQ(last.hour, 13);
+  EXPECT_EQ(toLocalTime(TimePoint::min(), -hours{12}).year, 1677);
 }
 
 TEST(SystemClock, LocalTimeFollowsTheTimeZone) {

@@ -170,6 +170,8 @@ TEST_F(SceneFiles, BadBindingsFailWithFileAndObject) {
        "controller ExampleCounter, field 'countText': no object 'Nope'"},
       {R"({"objects":[{"name":"A","colour":"#fff"}]})", "unknown key 'colour'"},
       {R"({"objects":[{"include":"parts/Missing"}]})", "no scene part 'parts/Missing'"},
+      {R"({"objects":[{"name":"A","text":{"text":"","size":4e54}}]})", "object 'A': text.size: 4e+54 is out of range"},
+      {R"({"objects":[{"name":"A","sortOrder":-2147483649}]})", "object 'A': sortOrder: -2147483649 is out of range"},
       {R"({"objects": [ )", "not a valid scene file"},
       {R"({"objects":[{"name":"A","text":{"align":"centre"}}]})", "text.align: \"centre\" is not one of left, center, right"},
       {R"({"objects":[{"name":"A","image":{"pictur":"UI/Test/dot"}}]})", "image.pictur: unknown key"},
@@ -240,6 +242,10 @@ TEST(Script, StopsAtTheFirstCommandThatCannotBeCarriedOut) {
       {"fly away\n", "line 1: unknown command 'fly'"},
       {"set x number 3\n", "line 1: type must be int, float or string"},
       {"\nclose-for soon\n", "line 2: 'soon' is not a duration"},
+      // Beyond what the device clock holds: refused, never wrapped round.
+      {"close-for 2926020h\n", "line 1: close-for 2926020h would take the clock past 04/11/2262"},
+      {"close-for 92000d\n", "line 1: close-for 92000d would take the clock past"},
+      {"clock-back 106000d\nclock-back 106000d\n", "line 2: clock-back 106000d would take the clock before"},
   };
   for (const auto& c : cases) {
     HeadlessGame g(exampleOptions());

@@ -368,6 +368,16 @@ INSTANTIATE_TEST_SUITE_P(
                  runSql(f, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes VALUES(1, 'x')");
                }},
         Damage{"UnknownLayoutVersion", [](const fs::path& f) { runSql(f, "PRAGMA user_version = 9"); }},
+        // Found by fuzzing: a database with no table yet passed as a new
+        // file, took the saves and failed its check at the next start.
+        Damage{"EmptyDatabaseWithADamagedHeader",
+               [](const fs::path& f) {
+                 fs::remove(f);
+                 runSql(f, "CREATE TABLE t(x); DROP TABLE t");
+                 std::string bytes = readBytes(f);
+                 bytes[67] = 1;  // incremental vacuum on, in a file without auto-vacuum
+                 writeBytes(f, bytes);
+               }},
         Damage{"ValueOfTheWrongType",
                [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 'seven' WHERE key = 'lovelv'"); }},
         Damage{"IntegerOutOfRange",
