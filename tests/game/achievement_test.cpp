@@ -29,7 +29,7 @@ TEST(StageRule, GivesAtMostOneStageAnEventAndNeverASkippedOne) {
 }
 
 TEST(StageRule, CountingRaisesTheCounterAndTheBoxGoldDependsOnTheRoom) {
-  const GameRules rules(Resources(Resources::defaultRoots()));
+  const GameRules rules{Resources(Resources::defaultRoots())};
   const AchievementInfo& box = *rules.achievement(achievement::kBox);
   ASSERT_GT(box.goldLowerRoom, box.gold);
   for (auto room : {achievement::Room::Upper, achievement::Room::Lower}) {
