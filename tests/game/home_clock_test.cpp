@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kFlake = "UpperClock/Flake";
 constexpr const char* kDelivery = "UpperClockTime/DeliveryTime";
-constexpr const char* kSky = "Room/FrontWall/Outside/ClockSky";
 constexpr const char* kBalloon1 = "Room/FrontWall/Outside/ClockSky/Sky/Flights/Balloon1";
 constexpr const char* kBalloon2 = "Room/FrontWall/Outside/ClockSky/Sky/Flights/Balloon2";
 constexpr const char* kAirplane = "Room/FrontWall/Outside/ClockSky/Sky/Flights/Airplane";
