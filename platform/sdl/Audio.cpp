@@ -313,10 +313,34 @@ struct LateAudio::Voice {
   double startedAt = 0;
 };
 
-LateAudio::LateAudio(Opener open) : opening_(std::async(std::launch::async, std::move(open))) {}
+namespace {
+// The opening runs on a thread SDL made, so that SDL's own per-thread state
+// (its error text) goes when the thread ends.
+struct OpenJob {
+  LateAudio::Opener open;
+  std::promise<std::unique_ptr<AudioSystem>> result;
+};
+int runOpenJob(void* data) {
+  auto* job = static_cast<OpenJob*>(data);
+  try {
+    job->result.set_value(job->open());
+  } catch (...) {
+    job->result.set_exception(std::current_exception());
+  }
+  delete job;
+  return 0;
+}
+}  // namespace
+
+LateAudio::LateAudio(Opener open) {
+  auto* job = new OpenJob{std::move(open), {}};
+  opening_ = job->result.get_future();
+  thread_ = SDL_CreateThread(runOpenJob, "little-loft audio", job);
+  if (!thread_) runOpenJob(job);  // no thread to be had: open it here
+}
 
 LateAudio::~LateAudio() {
-  if (opening_.valid()) opening_.wait();
+  if (thread_) SDL_WaitThread(thread_, nullptr);
 }
 
 std::shared_ptr<void> LateAudio::play(const AudioSource& s, const std::string& objectPath) {

@@ -9,6 +9,8 @@
 //
 // With no audio device the game plays on in silence.
 
+#include <SDL_thread.h>
+
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -87,6 +89,7 @@ class LateAudio final : public AudioSystem {
   void takeUp(std::unique_ptr<AudioSystem> device);
 
   std::future<std::unique_ptr<AudioSystem>> opening_;
+  SDL_Thread* thread_ = nullptr;
   SilentAudio silent_;
   std::unique_ptr<AudioSystem> device_;
   std::vector<std::weak_ptr<Voice>> voices_;  // those still held, until the device is taken up

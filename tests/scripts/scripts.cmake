@@ -28,6 +28,10 @@ if(TARGET little-loft)
   set_tests_properties(script.cli PROPERTIES TIMEOUT 180)
   add_test(NAME script.screenshot-save COMMAND ${LL_SCRIPT_CLI} screenshot-save)
   set_tests_properties(script.screenshot-save PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK xvfb TIMEOUT 180)
+  if(LL_SANITIZE)
+    # It opens a window: see tests/desktop/desktop.cmake on the GL driver's leak.
+    set_tests_properties(script.screenshot-save PROPERTIES ENVIRONMENT ASAN_OPTIONS=fast_unwind_on_malloc=0)
+  endif()
 endif()
 
 # The script reader itself, on the real game.
