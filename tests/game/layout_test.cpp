@@ -92,7 +92,7 @@ class Layout : public ::testing::TestWithParam<Setting> {
       edit(s);
     });
     g->start();
-    if (GetParam().back) g->tap("ViewToggle");
+    if (GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");
     g->advance(0.5);
   }
   void check(const char* state) {
@@ -132,7 +132,7 @@ TEST_P(Layout, NoTwoPiecesShownTogetherOverlap) {
   g->back();
   check("the quit dialogue while he sleeps");
   g->closeGameFor(8 * 24h);
-  if (GetParam().back) g->tap("ViewToggle");
+  if (GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");
   ASSERT_TRUE(g->visible("Canvas/LongAbsence"));
   check("the long-absence notice");
 }
@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
 TEST(LayoutCheck, FindsAPieceMovedOntoAnother) {
   HeadlessGame g(sceneOptions("Main"));
   g.start();
+  readHomeHelp(g);
   g.advance(0.5);
   ASSERT_TRUE(layoutFaults(g.game()).empty());
   GameObject& item = g.require("Canvas/TalkItem");
