@@ -399,6 +399,7 @@ void MainBtnEvt::showFirstHelpPage() {
 }
 
 void MainBtnEvt::OpenHelpf() {
+  closing_.stop();  // opened after a back key, before its closing: it stays
   static constexpr const char* kSequence[] = {"home", "park", "city"};
   helpSequence_ = kSequence[area()];
   help = 0;
@@ -422,6 +423,7 @@ void MainBtnEvt::hideFirstHelp() {
 }
 
 void MainBtnEvt::OpenHelp(int w) {
+  closing_.stop();
   const std::string* page = w == 0 ? &infoHelp_ : w == 1 ? &shopHelp_ : w == 2 ? &optionHelp_ : nullptr;
   if (!page) return;
   a = w == 0 ? 1 : 0;
@@ -452,7 +454,10 @@ void MainBtnEvt::ActHelp(const std::string& which) {
 
 // ------------------------------------------------------------- talk speed
 
-void MainBtnEvt::talkSpeedSet() { speedChooser_->setActive(true); }
+void MainBtnEvt::talkSpeedSet() {
+  closing_.stop();
+  speedChooser_->setActive(true);
+}
 
 void MainBtnEvt::TalkSpeed(int row) {
   const auto& speeds = rules(*this).talkSpeeds;
@@ -480,6 +485,7 @@ void MainBtnEvt::markSpeed(int mark) {
 // ------------------------------------------------------------------ coupon
 
 void MainBtnEvt::openCoupon() {
+  closing_.stop();
   couponInput_->input()->setText("");
   couponResult_->setActive(false);
   couponPanel_->setActive(true);
@@ -512,6 +518,7 @@ void MainBtnEvt::closeCoupon() {
 // ---------------------------------------------------------------- language
 
 void MainBtnEvt::openLanguage() {
+  closing_.stop();
   langNum = store().get(keys::language) == 1 ? 1 : 0;
   showLanguage();
   languageWindow_->setActive(true);
@@ -551,7 +558,7 @@ Task MainBtnEvt::countdown(int language) {
   Text& small = *warningSmall_[size_t(language)]->text();
   for (int n = 5; n >= 1; --n) {
     big.setText(line("language_changed", language));
-    small.setText(replaced(line("closing_in", language), "{n}", std::to_string(n)));
+    small.setText(replaced(line("closing_in", language), "{0}", std::to_string(n)));
     co_await wait(1.0);
   }
   small.setText(line("restart", language));
@@ -562,6 +569,7 @@ Task MainBtnEvt::countdown(int language) {
 // --------------------------------------------------------------- treasures
 
 void MainBtnEvt::CheckTre() {
+  closing_.stop();
   int found = 0;
   for (int i = 0; i < kTreasures; ++i) {
     const bool has = store().get(keys::gettre[i]) == 1;
@@ -590,6 +598,7 @@ void MainBtnEvt::CloseTre() {
 // ----------------------------------------------------------------- outings
 
 void MainBtnEvt::OpenGoHome() {
+  closing_.stop();
   goHomeConfirm_->setActive(true);
   slideMenu(true);
   slideHave(true);
