@@ -459,6 +459,8 @@ void MainBtnEvt::talkSpeedSet() {
   speedChooser_->setActive(true);
 }
 
+void MainBtnEvt::closeTalkSpeed() { speedChooser_->setActive(false); }
+
 void MainBtnEvt::TalkSpeed(int row) {
   const auto& speeds = rules(*this).talkSpeeds;
   if (row < 0 || size_t(row) >= speeds.size()) return;
@@ -661,7 +663,7 @@ std::string oneOfTheWindows(const std::vector<OpArg>& a) {
 LL_CONTROLLER(MainBtnEvt, LL_OP(MainBtnEvt, showButtons), LL_OP_CHECKED(MainBtnEvt, openWindow, oneOfTheWindows),
               LL_OP(MainBtnEvt, closeWindow), LL_OP(MainBtnEvt, allClose), LL_OP(MainBtnEvt, windowsOpen),
               LL_OP(MainBtnEvt, backKey), LL_OP(MainBtnEvt, outingLook), LL_OP(MainBtnEvt, showHave),
-              LL_OP(MainBtnEvt, closeShow), LL_OP(MainBtnEvt, ActShowHave), LL_OP(MainBtnEvt, talkSpeedSet),
+              LL_OP(MainBtnEvt, closeShow), LL_OP(MainBtnEvt, ActShowHave), LL_OP(MainBtnEvt, talkSpeedSet), LL_OP(MainBtnEvt, closeTalkSpeed),
               LL_OP(MainBtnEvt, TalkSpeed), LL_OP(MainBtnEvt, OpenHelpf), LL_OP(MainBtnEvt, CloseHelpf),
               LL_OP(MainBtnEvt, hideFirstHelp), LL_OP_CHECKED(MainBtnEvt, OpenHelp, oneOfTheWindows), LL_OP(MainBtnEvt, CloseHelp),
               LL_OP(MainBtnEvt, hideHelp),

@@ -50,6 +50,7 @@ class MainBtnEvt : public CavasData {
 
   // Talk speed: row of Rules/talk_speeds.
   void talkSpeedSet();
+  void closeTalkSpeed();
   void TalkSpeed(int row);
 
   // Help: the first-start help of the place, the windows' help pictures and

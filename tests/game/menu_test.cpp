@@ -443,6 +443,30 @@ TEST_F(Menu, TheOptionsLinkOpensTheGamesPage) {
   EXPECT_THAT(g.device().openedUrls, ::testing::ElementsAre(LL_INFO_URL));
 }
 
+// Operations the rooms and the shop call as they come: the outing look the
+// lower room takes when he leaves, the shop's two help panels.
+TEST_F(Menu, TheLooksAndHelpsOthersCallForAreTheMenus) {
+  start();
+  g.game().runOperation(g.require("GMtag"), "MainBtnEvt.outingLook(true)");
+  EXPECT_TRUE(g.visible(kButtons + "Home"));
+  EXPECT_FALSE(g.visible(kButtons + "Shop"));
+  g.closeGameFor(1min);
+  EXPECT_TRUE(g.visible(kButtons + "Shop")) << "at home the shop's look comes back by itself";
+  g.tap(kButtons + "Shop");
+  for (const char* which : {"reform", "storage"}) {
+    const std::string panel = kWindows + (which[0] == 'r' ? "Shop/ReformHelp" : "Shop/StorageHelp");
+    g.game().runOperation(g.require("GMtag"), std::string("MainBtnEvt.ActHelp('") + which + "')");
+    ASSERT_TRUE(g.visible(panel));
+    g.tap(panel);
+    EXPECT_FALSE(g.visible(panel)) << "a tap puts it away";
+  }
+  g.game().runOperation(g.require("GMtag"), "MainBtnEvt.ActHelp('storage')");
+  g.back();
+  g.frames(1);
+  EXPECT_FALSE(g.visible(kWindows + "Shop/StorageHelp"));
+  EXPECT_FALSE(g.visible(kWindows + "Shop"));
+}
+
 TEST_F(Menu, TheViewToggleTurnsTheRoomAndHim) {
   start();
   const GameObject& him = g.require("Room/Character");

@@ -88,8 +88,14 @@ def scenery(s, parts_fn, x, y, k):
 
 
 def room_layers(view, boxes=True, lv=0, who=True):
+    """The room's pictures as the scene stacks them. The floor and the beams
+    run far past the canvas (the canvas cuts them); a screen draws its own,
+    which stay inside it."""
     out = []
     for pic, key, x, y, _ in layout.VIEWS[view]:
+        if pic.endswith("/floor") or pic.endswith("_beams"):
+            out.append(("floor" if pic.endswith("/floor") else "beams", None, x, y))
+            continue
         pic = pic.replace("{wall}", str(lv if key is None and "wall" in pic else 0))
         if key == "box" and not boxes:
             continue
@@ -125,8 +131,32 @@ def screen(s, cx, cy, k, layers):
     W, H = 720 * k, 1280 * k
     x0, y0 = cx - W / 2, cy - H / 2
     for pic, frame, gx, gy in layers:
-        kit.embed_file(s, pic, x0 + (360 + gx) * k, y0 + (640 - gy) * k, k, frame=frame)
+        if pic == "floor":
+            floor_in(s, x0, y0, W, H, k)
+        elif pic == "beams":
+            beams_in(s, x0, y0, W, H, k)
+        else:
+            kit.embed_file(s, pic, x0 + (360 + gx) * k, y0 + (640 - gy) * k, k, frame=frame)
     return (x0, y0, x0 + W, y0 + H)
+
+
+def floor_in(s, x0, y0, W, H, k):
+    """The floorboards of a screen, from the wall's foot (game y -260) down."""
+    top = y0 + (640 + 260) * k
+    s.rect(x0, top, W, y0 + H - top, fill=LIGHT_WOOD, stroke=None)
+    for i in range(1, 4):
+        y = top + (y0 + H - top) * i / 4
+        s.line(x0, y, x0 + W, y, stroke=LIGHT_WOOD_SHADE, sw=2.5)
+    s.line(x0, top, x0 + W, top, stroke=INK, sw=2.5)
+
+
+def beams_in(s, x0, y0, W, H, k):
+    """The attic's two roof slopes, meeting over the middle."""
+    ridge, knee = y0 + 40 * k, y0 + 460 * k
+    for side in (-1, 1):
+        edge = x0 if side < 0 else x0 + W
+        s.poly([(x0 + W / 2, ridge), (edge, knee), (edge, knee - 60 * k), (x0 + W / 2, ridge - 8 * k)],
+               fill=WOOD, sw=2.5)
 
 
 def frame_screens(s, rects, around):
@@ -186,8 +216,14 @@ def park_him(s, x, feet, k):
 
 def city_row(s, base, k=0.55):
     """Little houses along a street."""
-    for i, (x, lit) in enumerate(((120, 1), (300, 0), (480, 1), (640, 0))):
-        house(s, x, base, k * (0.9 + 0.1 * (i % 2)), lit, False)
+    for i, (x, lit) in enumerate(((120, 1), (270, 0), (420, 1), (560, 0))):
+        house(s, x, base, k * (0.82 + 0.08 * (i % 2)), lit, False)
+
+
+def tree_at(s, x, base, h, r, k=1.0, leaf="leaf", shade="leaf-dark"):
+    """A tree of the ending stories with its trunk at x (their trees keep to
+    the middle of a story page: one is drawn there and moved)."""
+    scenery(s, lambda: ek.tree(320, 0, h, r, leaf, shade), x - 320 * k, base, k)
 
 
 def house(s, x, base, k, lit=1, someone=True):
@@ -311,7 +347,7 @@ def pic_menu(s, lang):
 
 def pic_park(s, lang):
     sky(s, PALE, MIST)
-    scenery(s, lambda: ek.tree(0, 0, 200, 70), 140, 470, 1.0)
+    tree_at(s, 140, 470, 200, 70)
     scenery(s, lambda: ek.bench(0, 0, 200), 470, 470, 0.9)
     ground(s, 470)
     park_him(s, 330, 520, 0.62)
@@ -338,8 +374,8 @@ def pic_clovers(s, lang):
 
 def pic_forest(s, lang):
     sky(s, MIST, PALE)
-    for x, h, r in ((90, 260, 70), (250, 220, 60), (470, 280, 80), (600, 230, 60)):
-        scenery(s, lambda h=h, r=r: ek.tree(0, 0, h, r, "leaf-dark", "leaf"), x, 480, 0.9)
+    for x, h, r in ((115, 260, 70), (260, 220, 60), (450, 280, 80), (565, 230, 50)):
+        tree_at(s, x, 480, h, r, 0.9, "leaf-dark", "leaf")
     ground(s, 480, LEAF, LEAF_SHADE)
     s.path("M250 580 Q300 520 340 500 Q380 488 420 482", fill=None, stroke=CREAM, sw=26)
     round_picture(s, 540, 170, 46)
@@ -401,7 +437,7 @@ def pic_city_home(s, lang):
 
 def pic_card(s, lang):
     sky(s, CREAM, PALE)
-    kit.panel(s, 120, 140, 420, 410)
+    kit.panel(s, 115, 135, 430, 420)
     round_picture(s, 220, 240, 64)
     kit.embed_file(s, "UI/Char/face(200x200)", 220, 240, 0.6, frame=5)
     label(s, lang, "Lv.5", "Ур.5", 380, 214, 40, DEEP, box=180)
@@ -431,7 +467,7 @@ def pic_currency(kind):
             tag(s, lang, "boxes", "коробки", 140, 530, box=160)
             tag(s, lang, "outings", "прогулки", 520, 530, box=160)
         elif kind == "clovers":
-            scenery(s, lambda: ek.tree(0, 0, 150, 50), 130, 540, 0.8)
+            tree_at(s, 130, 540, 150, 50, 0.8)
             scenery(s, lambda: ek.bench(0, 0, 180), 520, 540, 0.7)
             tag(s, lang, "park and forest", "парк и лес", 330, 440, box=260)
         else:
@@ -444,7 +480,7 @@ def pic_shop(s, lang):
     sky(s, CREAM, PALE)
     for i, lv in enumerate((1, 2)):
         x = 190 + i * 280
-        kit.panel(s, x - 120, 160, 240, 300)
+        kit.panel(s, x - 125, 155, 250, 310)
         kit.embed_file(s, "UI/Roomup/head_shelf(230x230)", x, 280, 0.85, frame=lv)
         label(s, lang, "Lv.%d" % lv, "Ур.%d" % lv, x, 430, 30, DEEP)
     kit.arrow(s, 318, 300, 342, 300, BLUSH, 6, 14)

@@ -115,7 +115,10 @@ def _split(svg_text):
     return defs, parts
 
 
-_counter = [0]
+def _tag(s, kind):
+    """An id prefix unique within the picture s, the same on every run."""
+    s._embeds = getattr(s, "_embeds", 0) + 1
+    return "%s%d_" % (kind, s._embeds)
 
 
 def _retag(text, tag):
@@ -158,8 +161,7 @@ def embed_file(s, path, x, y, scale=1.0, frame=None, anchor="center"):
     if fm:
         W, H = int(fm.group(1)), int(fm.group(2))
         parts = [_frame_of(parts, frame or 0, W)]
-    _counter[0] += 1
-    tag = "e%d_" % _counter[0]
+    tag = _tag(s, "e")
     body = _keep_lines(_retag("\n".join(parts), tag), scale)
     if defs:
         s.defs.append(_retag(defs, tag))
@@ -170,8 +172,7 @@ def embed_file(s, path, x, y, scale=1.0, frame=None, anchor="center"):
 
 def embed(s, pic, x, y, scale=1.0, anchor="center", exact=False):
     """A picture made here (an Svg) drawn into s the same way."""
-    _counter[0] += 1
-    tag = "m%d_" % _counter[0]
+    tag = _tag(s, "m")
     body = _keep_lines(_retag("\n".join(pic.body), tag), scale, exact)
     if pic.defs:
         s.defs.append(_retag("\n".join(pic.defs), tag))
@@ -191,19 +192,21 @@ def save(s, relpath):
 # ------------------------------------------------------------------ shapes
 
 def panel(s, x, y, w, h, fill=PAPER, r=28, shade=CREAM_SHADE, inner=True):
-    """A soft card: its shade below, the outline, a faint inner line."""
-    s.rect(x + 4, y + 8, w - 4, h - 4, rx=r, fill=shade, stroke=None)
-    s.rect(x, y, w - 4, h - 8, rx=r, fill=fill, sw=W_MAIN)
+    """A soft card filling the box (x, y, w, h) with its shade below, 3 px
+    clear of the box's edges: the outline, a faint inner line."""
+    s.rect(x + 9, y + 11, w - 14, h - 16, rx=r, fill=shade, stroke=None)
+    s.rect(x + 5, y + 5, w - 14, h - 16, rx=r, fill=fill, sw=W_MAIN)
     if inner:
-        s.rect(x + 10, y + 10, w - 24, h - 28, rx=max(r - 10, 6), fill=None, stroke=shade, sw=3)
+        s.rect(x + 15, y + 15, w - 34, h - 36, rx=max(r - 10, 6), fill=None, stroke=shade, sw=3)
 
 
 def wood_frame(s, x, y, w, h, r=34):
-    """A window frame: light wood with a paper pane inside."""
-    s.rect(x + 4, y + 10, w - 4, h - 6, rx=r, fill=WOOD_SHADE, stroke=None)
-    s.rect(x, y, w - 4, h - 10, rx=r, fill=s.lin([(0, LIGHT_WOOD), (1, WOOD)]), sw=W_MAIN)
-    s.rect(x + 18, y + 18, w - 40, h - 46, rx=r - 14, fill=PAPER, sw=W_DETAIL)
-    s.path("M%s %s H%s" % (f(x + r), f(y + 9), f(x + w - r - 4)), stroke=CREAM, sw=3)
+    """A window frame filling the box, 3 px clear of its edges: light wood
+    with a paper pane inside."""
+    s.rect(x + 9, y + 13, w - 14, h - 18, rx=r, fill=WOOD_SHADE, stroke=None)
+    s.rect(x + 5, y + 5, w - 14, h - 18, rx=r, fill=s.lin([(0, LIGHT_WOOD), (1, WOOD)]), sw=W_MAIN)
+    s.rect(x + 23, y + 23, w - 50, h - 54, rx=r - 14, fill=PAPER, sw=W_DETAIL)
+    s.path("M%s %s H%s" % (f(x + r + 5), f(y + 14), f(x + w - r - 9)), stroke=CREAM, sw=3)
 
 
 def arrow(s, x0, y0, x1, y1, color=INK, sw=5, head=14):

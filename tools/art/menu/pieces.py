@@ -118,7 +118,7 @@ def check_box(ticked, lang, label):
 
 def menu_bar():
     s = Svg(246, 84)
-    ui.wood_strip(s, 4, 6, 238, 72)
+    ui.wood_strip(s, 5, 3, 236, 72)
     return s
 
 
@@ -175,7 +175,7 @@ def hot_rain_icon(s, c, r):
 def window():
     W, H = 680, 1000
     s = Svg(W, H)
-    kit.wood_frame(s, 6, 34, W - 10, H - 36)
+    kit.wood_frame(s, 0, 29, W, H - 29)
     # the title plaque over the top edge
     s.rect(192, 8, 296, 74, rx=30, fill=WOOD_SHADE, stroke=None)
     s.rect(190, 4, 296, 70, rx=30, fill=CREAM, sw=W_MAIN)
@@ -250,11 +250,11 @@ def card(w, h, top_icon=None):
     """A dialog's card; an icon may sit in a socket on its top edge."""
     s = Svg(w, h)
     top = 40 if top_icon else 4
-    kit.panel(s, 4, top, w - 4, h - top)
+    kit.panel(s, 0, top - 5, w, h - top + 5)
     if top_icon:
-        s.circle(w / 2, 44, 38, fill=LIGHT_WOOD_SHADE, stroke=None)
-        s.circle(w / 2, 40, 38, fill=CREAM, sw=W_MAIN)
-        top_icon(s, w / 2, 40)
+        s.circle(w / 2, 48, 38, fill=LIGHT_WOOD_SHADE, stroke=None)
+        s.circle(w / 2, 44, 38, fill=CREAM, sw=W_MAIN)
+        top_icon(s, w / 2, 44)
     return s
 
 
@@ -301,7 +301,7 @@ def btn_no():
 
 def notice():
     s = Svg(580, 140)
-    kit.panel(s, 4, 4, 576, 136)
+    kit.panel(s, 0, 0, 580, 140)
     return s
 
 
@@ -366,7 +366,7 @@ def treasure(i):
 def treasure_window():
     W, H = 640, 780
     s = Svg(W, H)
-    kit.wood_frame(s, 4, 30, W - 6, H - 30)
+    kit.wood_frame(s, 0, 25, W, H - 25)
     s.rect(172, 8, 296, 66, rx=28, fill=WOOD_SHADE, stroke=None)
     s.rect(170, 4, 296, 62, rx=28, fill=CREAM, sw=W_MAIN)
     for i in range(6):

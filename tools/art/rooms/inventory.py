@@ -31,13 +31,6 @@ USE = {
     "UI/Roomdown/box_seed": "seed box on the flower pot",
     "UI/Load/leaving": "backdrop shown over a room while it is being left",
     "UI/Load/blocker": "scene-transition blocker (tag \"scene\"): 1440 wide so that at x = 300 it still covers the canvas; the rooms park it at x = -4000",
-    "UI/Menu/menu_bar": "wooden menu bar; room for five 110 px round buttons at x = -260, -130, 0, 130, 260 (relative to the bar)",
-    "UI/Menu/menu_tab": "pull tab that slides the menu bar (showButtons)",
-    "UI/Menu/btn_info": "information button", "UI/Menu/btn_shop": "shop button", "UI/Menu/btn_option": "options button",
-    "UI/Menu/btn_view": "view toggle", "UI/Menu/btn_home": "go-home button on outings",
-    "UI/Menu/currency_panel": "currency panel: icon sockets at (-120, 62/0/-62), number fields centred at (33, 62/0/-62), 230 x 42 each (relative to the panel)",
-    "UI/Menu/icon_coldrain": "cold rain", "UI/Menu/icon_hotrain": "hot rain", "UI/Menu/icon_heart": "hearts",
-    "UI/Menu/icon_clover": "clovers (park)", "UI/Menu/icon_diamond": "diamonds (city)", "UI/Menu/icon_spade": "spades (note supplies)",
     "UI/Notice/toast": "toast frame with one text line (text box about 500 x 60, centred 20 px right of the middle)",
     "UI/Notice/toast_small": "small toast frame with one text line",
     "UI/Notice/toast_cold": "shop notice \"Not enough cold rain water.\" (words in the picture)",
@@ -80,7 +73,7 @@ def kind(path):
 
 def main(res, out):
     rows = []
-    for folder in ("Roomup", "Roomdown", "Load", "Menu", "Talk", "Notice", "Effect"):
+    for folder in ("Roomup", "Roomdown", "Load", "Talk", "Notice", "Effect"):
         d = os.path.join(res, "UI", folder)
         for fn in sorted(os.listdir(d)):
             if not fn.endswith(".svg"):
@@ -126,8 +119,7 @@ def main(res, out):
         L.append("| `%s` | 0 | 0 | night overlay |\n" % layout.NIGHT[name.split("_")[0]])
     L.append("## Interface positions (suggested)\n")
     L.append("| picture | x | y |\n|---|---|---|")
-    for p, x, y in (("UI/Menu/menu_bar", 0, -580), ("UI/Menu/menu_tab", 0, -480), ("UI/Menu/currency_panel", -180, 530),
-                    ("UI/Talk/talk_button", 250, -400), ("UI/Talk/talk_balloon", 0, 260), ("UI/Talk/balloon_close", 300, 400),
+    for p, x, y in (("UI/Talk/talk_button", 250, -400), ("UI/Talk/talk_balloon", 0, 260), ("UI/Talk/balloon_close", 300, 400),
                     ("UI/Talk/question_back", 0, 20), ("UI/Talk/answer1", -170, 20), ("UI/Talk/answer2", 170, 20),
                     ("UI/Talk/levelup", 0, 380), ("UI/Talk/quit_balloon", 0, 260), ("UI/Talk/talk_item", -280, -400),
                     ("UI/Notice/toast", 0, 120), ("UI/Notice/longabsence", 0, 60), ("UI/Load/leaving", 0, 0),
