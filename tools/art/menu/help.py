@@ -326,13 +326,11 @@ def pic_menu(s, lang):
     # the top bar as it looks in the room: the tab, the open menu, the turn button
     band_y = 250
     s.rect(WIN[0] - 4, band_y - 56, WIN[2] - WIN[0] + 8, 112, fill=s.lin([(0, CREAM_SHADE), (1, CREAM)]), stroke=None)
-    for pic, x in (("menu_tab", 70), ("menu_bar", 250), ("btn_info", 174), ("btn_shop", 250), ("btn_option", 326)):
+    for pic, x in (("menu_tab", 84), ("menu_bar", 258), ("btn_info", 182), ("btn_shop", 258), ("btn_option", 334)):
         kit.embed_file(s, "UI/Menu/" + pic, x, band_y, k)
-    kit.embed_file(s, "UI/Menu/btn_view", 586, band_y, k)
-    for i, (x, en, ru) in enumerate(((70, "menu", "меню"), (174, "information", "информация"),
-                                     (250, "shop", "магазин"), (326, "options", "настройки"),
-                                     (586, "turn", "поворот"))):
-        kit.badge(s, x + 24, band_y - 34, i + 1)
+    kit.embed_file(s, "UI/Menu/btn_view", 570, band_y, k)
+    for i, x in enumerate((84, 182, 258, 334, 570)):
+        kit.badge(s, x + 26, band_y - 36, i + 1)
     for i, (en, ru) in enumerate((("menu open / close", "меню: открыть / закрыть"),
                                   ("his card", "его карточка"), ("the shop", "магазин"),
                                   ("options", "настройки"), ("the other side", "другая сторона"))):

@@ -234,14 +234,19 @@ def badge(s, cx, cy, number, r=19, fill=BLUSH):
 
 
 def finger(s, x, y, scale=1.0):
-    """A fingertip tapping at (x, y): the round of a tap and a pointing hand."""
+    """A hand tapping with its forefinger's tip at (x, y), and the ring of the tap."""
     k = scale
     s.circle(x, y, 22 * k, fill=None, stroke=PAPER, sw=5)
     s.circle(x, y, 22 * k, fill=None, stroke=INK, sw=2.5)
-    s.path("M%s %s q%s %s %s %s q%s %s %s %s l%s %s q%s %s %s %s z" % (
-        f(x + 6 * k), f(y + 4 * k), f(4 * k), f(-8 * k), f(12 * k), f(-2 * k),
-        f(6 * k), f(6 * k), f(4 * k), f(20 * k), f(20 * k), f(40 * k),
-        f(-14 * k), f(14 * k), f(-34 * k), f(6 * k)), fill=SKIN, sw=W_DETAIL)
+    with s.group("translate(%s %s) rotate(-28)" % (f(x), f(y))):
+        s.rect(-9 * k, -2 * k, 18 * k, 46 * k, rx=9 * k, fill=SKIN, sw=W_DETAIL)       # the forefinger
+        s.rect(-14 * k, 30 * k, 40 * k, 44 * k, rx=16 * k, fill=SKIN, sw=W_DETAIL)     # the hand
+        s.rect(-9 * k, 26 * k, 16 * k, 10 * k, rx=5 * k, fill=SKIN, stroke=None)       # the joint, no seam
+        s.path("M%s %s q%s %s %s %s" % (f(-14 * k), f(48 * k), f(-10 * k), f(-4 * k), f(-12 * k), f(-16 * k)),
+               stroke=INK, sw=W_DETAIL)                                                 # the thumb
+        s.path("M%s %s h%s M%s %s h%s" % (f(8 * k), f(40 * k), f(14 * k), f(8 * k), f(52 * k), f(14 * k)),
+               stroke=SKIN_SHADE, sw=2.5)                                               # folded fingers
 
 
-SKIN = "#F7D9C4"
+SKIN = "#F7D9C4"         # skin and skin-shade of docs/art.md
+SKIN_SHADE = "#EDBFA5"
