@@ -160,6 +160,19 @@ void GameRules::read(const Resources& res) {
     }
     if (currencies.size() != 6) problems.push_back("Rules/currencies must have the six currencies");
   }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/talk_speeds");
+    Reader r{t, "Rules/talk_speeds", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      const CsvValue* v = t.cell(i, "seconds");
+      const bool number = v && !std::holds_alternative<std::string>(*v);
+      TalkSpeedInfo s{t.getFloat(i, "seconds", 0), r.integer(i, "mark")};
+      if (!number || s.seconds <= 0 || s.mark <= 0)
+        problems.push_back("Rules/talk_speeds row " + std::to_string(i + 1) + " needs seconds and a mark above 0");
+      talkSpeeds.push_back(s);
+    }
+    if (talkSpeeds.empty()) problems.push_back("Rules/talk_speeds has no rows");
+  }
   // A table that is missing reads as empty: make sure the game never indexes one.
   if (loveLevels.empty()) loveLevels.push_back(LoveLevel{0, {}, 40, 1, 1, "char_12"});
 }

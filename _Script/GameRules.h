@@ -1,9 +1,10 @@
 #pragma once
 // The rules of the game that are tables, read once for the run from
 // resources/Rules/ (and the quit texts from Talk/): the love levels, the
-// item line counts, the endings, the achievements, the first-run moments
-// and the furniture sheets. Controllers reach them through rules(*this);
-// tests read the same tables, so they check the rule, not a copy of it.
+// item line counts, the endings, the achievements, the first-run moments,
+// the furniture sheets, the currencies and the talk speeds. Controllers
+// reach them through rules(*this); tests read the same tables, so they check
+// the rule, not a copy of it.
 
 #include <optional>
 #include <string>
@@ -74,6 +75,12 @@ struct CurrencyInfo {
   bool ticked = true;  // limited by the periodic ticks; else where it is added
 };
 
+// One of the conversation speeds the options offer, slowest first.
+struct TalkSpeedInfo {
+  float seconds = 0.03f;  // between two typed characters ("talkspeed")
+  int mark = 0;           // "speedTalkCheck" while it is chosen
+};
+
 struct FurnitureSheet {
   std::string list;     // the holder's picture list ("bed_spr")
   std::string picture;  // the sheet
@@ -91,6 +98,7 @@ class GameRules {
   std::vector<FirstRunMoment> firstRun;
   std::vector<FurnitureSheet> furnitureSheets;
   std::vector<CurrencyInfo> currencies;
+  std::vector<TalkSpeedInfo> talkSpeeds;
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 

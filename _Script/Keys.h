@@ -77,6 +77,25 @@ inline constexpr FloatKey watposx{"watposx", 11.0f};
 inline constexpr FloatKey watposy{"watposy", 11.0f};
 inline constexpr IntKey dishw{"dishw", 0};
 
+// The interface layer: the menu, its windows and options.
+inline constexpr IntKey helpf{"helpf", 0};              // 1 once the home help opened by itself
+inline constexpr IntKey outorhome{"outorhome", 0};      // 0 none, 1 a park outing, 2 a city outing
+inline constexpr IntKey achievemove{"achievemove", 0};  // 1 while a room change is under way
+inline constexpr FloatKey mbx{"mbx", 0}, mby1{"mby1", 0}, mby2{"mby2", 0};  // the menu bar's rest positions
+inline constexpr FloatKey shx{"shx", 0}, shy1{"shy1", 0}, shy2{"shy2", 0};  // the currency panel's
+inline constexpr IntKey showhavec{"showhavec", 0};      // 1 the currency panel at (or on its way to) rest 1
+inline constexpr IntKey showmehave{"showmehave", 0};    // 1 the currency panel is shown (an option)
+inline constexpr IntKey speedTalkCheck{"speedTalkCheck", 0};  // the marked speed (Rules/talk_speeds), 0 none
+inline constexpr IntKey infohelpfirst{"infohelpfirst", 0};    // 1 once a window's help was shown
+inline constexpr IntKey shophelpfirst{"shophelpfirst", 0};
+inline constexpr IntKey optionhelpfirst{"optionhelpfirst", 0};
+inline constexpr IntKey coupon{"brightcoast7", 0};      // 99 once the coupon was redeemed
+inline constexpr IntKey putribbon{"putribbon", 0};      // the coupon's ribbon on the information window
+inline constexpr IntKey putmap{"putmap", 0};            // the six treasures' map on the attic wall
+inline constexpr IntKey setputmap{"setputmap", 0};
+inline constexpr IntKey gettre[6] = {{"gettre0", 0}, {"gettre1", 0}, {"gettre2", 0},
+                                     {"gettre3", 0}, {"gettre4", 0}, {"gettre5", 0}};  // 1 a treasure found
+
 // Volumes.
 inline constexpr FloatKey bgm{"bgm", 1.0f};
 inline constexpr FloatKey bgs{"bgs", 1.0f};

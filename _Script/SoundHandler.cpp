@@ -43,18 +43,20 @@ void SoundHandler::update() {
     effects_ = findNamed(game(), "AudioSound");
     ambience_ = findNamed(game(), "BackSound");
     music_ = findNamed(game(), "BackMusic");
-    for (auto [slider, key] : {std::pair{BGM_sld, keys::bgm}, {BGS_sld, keys::bgs}, {SE_sld, keys::se}})
-      if (slider) slider->slider()->value = store().get(key);
   }
-  auto volume = [&](GameObject* slider, const FloatKey& key) {
-    if (!slider) return store().get(key);
-    const float v = slider->slider()->value;
-    store().set(key, v);
-    return v;
-  };
-  const float bgm = volume(BGM_sld, keys::bgm), bgs = volume(BGS_sld, keys::bgs), se = volume(SE_sld, keys::se);
-  apply(music_.get(), bgm);
-  apply(ambience_.get(), bgs);
+  const std::pair<GameObject*, const FloatKey*> sliders[] = {{BGM_sld, &keys::bgm}, {BGS_sld, &keys::bgs},
+                                                             {SE_sld, &keys::se}};
+  for (size_t i = 0; i < 3; ++i) {
+    auto [slider, key] = sliders[i];
+    if (!slider) continue;
+    Slider& sl = *slider->slider();
+    if (shown_[i] >= 0 && sl.value != shown_[i]) store().set(*key, sl.value);  // the player moved it
+    else sl.value = store().get(*key);
+    shown_[i] = sl.value;
+  }
+  const float se = store().get(keys::se);
+  apply(music_.get(), store().get(keys::bgm));
+  apply(ambience_.get(), store().get(keys::bgs));
   apply(effects_.get(), se);
   apply(SE_2, se);
 }

@@ -41,12 +41,12 @@ void TalkEvt::bind(Fields& f) {
     if (o && !o->text()) f.error(name, "needs a text");
   if (character_ && !character_->animator()) f.error("character", "needs an animator");
   if (levelUp_ && !levelUp_->image()) f.error("levelUp", "needs an image");
+  levelUpToast_ = Toast(levelUp_);
   if (quitBalloon_ && !quitBalloon_->image()) f.error("quitBalloon", "needs an image");
 }
 
 void TalkEvt::start() {
   countTalkNum = store().get(keys::talk);
-  levelUp_->image()->color = Color{1, 1, 1, 1};
   Resources& res = resources();
   data = CSVReader::Read(res, localized("Talk/talk_room"));
   for (const auto& item : kItems) itemTables_.push_back(CSVReader::Read(res, localized("Talk/talk_" + item)));
@@ -271,22 +271,7 @@ void TalkEvt::levelUp() {
   showLevelUpNotice();
 }
 
-void TalkEvt::showLevelUpNotice() {
-  levelUpFade_.stop();
-  levelUpFade_ = startSequence(levelUpFade());
-}
-
-Task TalkEvt::levelUpFade() {
-  Image& img = *levelUp_->image();
-  levelUp_->setActive(true);
-  img.color.a = 1;
-  co_await wait(2.5);
-  while (img.color.a > 0) {
-    img.color.a = std::clamp(img.color.a - 0.05f, 0.0f, 1.0f);
-    co_await nextFrame();
-  }
-  levelUp_->setActive(false);
-}
+void TalkEvt::showLevelUpNotice() { levelUpToast_.show(*this); }
 
 void TalkEvt::likeEndingCheck() {
   SettingsStore& s = store();
@@ -365,10 +350,7 @@ void TalkEvt::closeExitBoon() {
   cnt_exit = 0;
 }
 
-void TalkEvt::closeLeveUP() {
-  levelUpFade_.stop();
-  levelUp_->setActive(false);
-}
+void TalkEvt::closeLeveUP() { levelUpToast_.hide(); }
 
 void TalkEvt::update() {
   if (exit_int == 1) {

@@ -4,6 +4,7 @@
 
 #include "_Script/CSVReader.h"
 #include "_Script/TalkLine.h"
+#include "_Script/Toast.h"
 #include "platform/scene/Controller.h"
 
 namespace ll {
@@ -47,7 +48,6 @@ class TalkEvt : public Controller {
   void checkList();
   void levelUp();
   void showLevelUpNotice();
-  Task levelUpFade();
   void likeEndingCheck();
   void talkEndingCheck();
   void playEnding(int index, const char* animation);
@@ -83,7 +83,8 @@ class TalkEvt : public Controller {
   GameObject *character_ = nullptr, *levelUp_ = nullptr;
   GameObject *quitBalloon_ = nullptr, *quitText_ = nullptr, *itemButton_ = nullptr;
   std::vector<Sprite> quitSprites_;
-  SequenceHandle typing_, levelUpFade_;
+  SequenceHandle typing_;
+  Toast levelUpToast_;
 };
 
 }  // namespace ll

@@ -123,5 +123,34 @@ TEST(Rules, TheQuitDialogueAndTheFarewellsSpeakBothLanguages) {
   }
 }
 
+// The menu's speeds, slowest first, each with its mark and its notice; the
+// menu's messages are the same in both languages.
+TEST(Rules, TheTalkSpeedsAndTheMenusMessages) {
+  const auto& speeds = rules().talkSpeeds;
+  ASSERT_EQ(speeds.size(), 3u) << "the chooser has three buttons";
+  std::set<int> marks;
+  for (size_t i = 0; i < speeds.size(); ++i) {
+    marks.insert(speeds[i].mark);
+    if (i) {
+      EXPECT_LT(speeds[i].seconds, speeds[i - 1].seconds) << "slowest first";
+    }
+  }
+  EXPECT_EQ(marks.size(), speeds.size()) << "a mark names one speed";
+  EXPECT_FALSE(marks.count(0)) << "0 is the mark of no speed chosen";
+  std::set<std::string> names[2];
+  for (int l = 0; l < 2; ++l) {
+    const CsvTable t = CSVReader::Read(res(), l ? "Talk/menu_ru" : "Talk/menu");
+    for (int r = 0; r < t.size(); ++r) {
+      names[l].insert(t.text(r, "name"));
+      EXPECT_FALSE(t.text(r, "text").empty()) << t.text(r, "name");
+    }
+    for (size_t i = 0; i < speeds.size(); ++i) EXPECT_TRUE(names[l].count("speed" + std::to_string(i))) << i;
+    for (const char* n : {"treasure_map", "coupon_got", "coupon_paid", "coupon_none", "language_changed",
+                          "closing_in", "restart"})
+      EXPECT_TRUE(names[l].count(n)) << n;
+  }
+  EXPECT_EQ(names[0], names[1]);
+}
+
 }  // namespace
 }  // namespace ll

@@ -25,6 +25,12 @@ inline int coldRain(const HeadlessGame& g) { return g.store().getInt(code(g) + "
 inline int hotRain(const HeadlessGame& g) { return g.store().getInt(code(g) + "h"); }
 inline int hearts(const HeadlessGame& g) { return g.store().getInt(code(g) + "ht"); }
 
+// The home help opens by itself on a first start: read it to the end, page by
+// page, as a player does before anything else in the room can be touched.
+inline void readHomeHelp(HeadlessGame& g) {
+  for (int page = 0; page < 20 && g.visible("GMtag/Menu/Dialogs/FirstHelp"); ++page) g.tap("GMtag/Menu/Dialogs/FirstHelp");
+}
+
 inline std::string momentAgo(HeadlessGame& g, Duration d) { return moment::format(g.clock().nowUtc() - d); }
 
 // Starts in a room as a returning player would find it: the first-run set-up
@@ -32,7 +38,11 @@ inline std::string momentAgo(HeadlessGame& g, Duration d) { return moment::forma
 class RoomTest : public ::testing::Test {
  protected:
   explicit RoomTest(std::string scene = "Main") : g(sceneOptions(scene)) {}
-  void firstStart() { g.start(); }
+  // The very first start, with the home help read through.
+  void firstStart() {
+    g.start();
+    readHomeHelp(g);
+  }
   // Closes the game, lets `edit` change the store, starts again.
   template <class Edit>
   void restartWith(Edit edit) {

@@ -244,18 +244,16 @@ TEST_F(UpperClock, CatchingTheFlakePaysOneColdRainWithTheSecondEffect) {
 
 TEST_F(UpperClock, TheSpiderShowsOnlyInTheBackView) {
   firstStart();
-  // Going home from an outing stores the back view while the room opens on the front one.
-  restartWith([](SettingsStore& s) { s.setInt("front", 2); });
   clock().randSpider_i = 1;
   clock().spiX = -3;
   g.advance(1);
-  EXPECT_TRUE(g.require(kSpider).activeSelf());
   EXPECT_FALSE(g.visible(kSpider)) << "the front view is shown";
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  g.advance(1);
   EXPECT_TRUE(g.visible(kSpider));
   EXPECT_EQ(units(g, kSpider).x, -3.0f);
   EXPECT_FLOAT_EQ(units(g, kSpider).y, 4.7f);
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   g.advance(1);
   EXPECT_FALSE(g.visible(kSpider));
 }
@@ -409,7 +407,7 @@ TEST_F(LowerClock, TheCookingCoolDownCountsDownAnHour) {
 
 TEST_F(LowerClock, DustCrossesTheBackViewsFloorOnly) {
   firstStart();
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   clock().randDust1_i = 1;
   clock().moveX1 = -2;
   g.advance(1);
@@ -418,7 +416,7 @@ TEST_F(LowerClock, DustCrossesTheBackViewsFloorOnly) {
   EXPECT_FLOAT_EQ(units(g, kDust1).y, -4.0f);
   g.advance(2);
   EXPECT_NEAR(units(g, kDust1).x - x0, 1.0f, 0.06f) << "one movement at a time";
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_FALSE(g.visible(kDust1));
   EXPECT_LT(secondsUntil(g, [&] { return clock().randDust1_i != 1; }, 40), 40);
   EXPECT_FLOAT_EQ(units(g, kDust1).x, -16.0f);

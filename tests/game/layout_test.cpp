@@ -90,10 +90,11 @@ class Layout : public ::testing::TestWithParam<Setting> {
     g->stop();
     g->editStore([&](SettingsStore& s) {
       s.setInt("langfordata", GetParam().language);
+      s.setInt("showmehave", 1);  // the currency panel in the top bar
       edit(s);
     });
     g->start();
-    if (GetParam().back) g->tap("ViewToggle");
+    if (GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");
     g->advance(0.5);
   }
   void check(const char* state) {
@@ -133,9 +134,62 @@ TEST_P(Layout, NoTwoPiecesShownTogetherOverlap) {
   g->back();
   check("the quit dialogue while he sleeps");
   g->closeGameFor(8 * 24h);
-  if (GetParam().back) g->tap("ViewToggle");
+  if (GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");
   ASSERT_TRUE(g->visible("Canvas/LongAbsence"));
   check("the long-absence notice");
+}
+
+// The interface layer's pieces over the room: the top bar in each of its
+// looks, every window and what opens over it.
+TEST_P(Layout, TheMenuKeepsToTheGrid) {
+  const std::string menu = "GMtag/Menu/", bar = menu + "TopBar/", buttons = bar + "MenuBar/Buttons/";
+  const std::string windows = menu + "Windows/", options = windows + "Options/", dialogs = menu + "Dialogs/";
+  ASSERT_TRUE(g->visible(bar + "Currency"));
+  check("the menu open and the currencies folded");
+  g->tap(bar + "Tab");
+  g->advance(0.5);
+  ASSERT_FALSE(g->visible(buttons + "Info"));
+  check("the menu put away");
+  g->tap(bar + "Currency/Summary");
+  g->advance(0.5);
+  ASSERT_TRUE(g->visible(bar + "Currency/Details"));
+  check("every currency shown");
+  g->tap(bar + "Currency/Details");
+  g->tap(bar + "Tab");
+  g->advance(0.5);
+  g->tap(buttons + "Info");
+  check("the information window");
+  g->tap(buttons + "Shop");
+  check("the shop window");
+  g->tap(buttons + "Options");
+  check("the options window");
+  g->tap(options + "Speed");
+  check("the talk speeds");
+  g->tap(options + "SpeedChooser/Normal");
+  check("the options with a toast");
+  g->tap(options + "Coupon");
+  g->type("nothing");
+  g->tap(dialogs + "Coupon/OK");
+  check("a coupon refused");
+  g->tap(dialogs + "CouponResult");
+  g->tap(options + "Language");
+  check("the language window");
+  g->tap(dialogs + "Language/Right");
+  check("the language window, the other language");
+  g->tap(dialogs + "Language/Close");
+  g->tap(options + "HowToPlay");
+  check("a help page");
+  g->back();
+  g->frames(2);
+  restart([](SettingsStore& s) {
+    for (int i = 0; i < 6; ++i) s.setInt(std::string("gettre") + char('0' + i), 1);
+  });
+  g->tap(buttons + "Info");
+  g->tap(windows + "InfoSide/Treasures");
+  ASSERT_TRUE(g->visible(dialogs + "Treasures/Done"));
+  check("the treasures, all six");
+  g->tap(dialogs + "Treasures/Close");
+  check("the notice of the map");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
@@ -152,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
 TEST(LayoutCheck, FindsAPieceMovedOntoAnother) {
   HeadlessGame g(sceneOptions("Main"));
   g.start();
+  readHomeHelp(g);
   g.advance(0.5);
   ASSERT_TRUE(layoutFaults(g.game()).empty());
   GameObject& item = g.require("Canvas/TalkItem");

@@ -68,6 +68,7 @@ TEST_F(Sound, StoredVolumesApplyToEveryChannel) {
 
 TEST_F(Sound, EffectsShareOneSourceAndCutEachOther) {
   firstStart();
+  g.audio().clear();  // the home help's page turns were heard before
   g.tap("Canvas/TalkButton");
   EXPECT_EQ(g.audio().lastClip("AudioSound"), "Sound/SE/talkSound");
   g.game().runOperation(*g.object("AudioSound"), "SoundEvt.play('turnSound')");

@@ -42,6 +42,7 @@ TEST(TalkDurability, KilledAfterTheTalksFirstWriteKeepsAllOfItOrNone) {
     };
     HeadlessGame g(o);
     g.start();
+    readHomeHelp(g);
     g.advance(1);
     armed = true;
     g.tap("Canvas/TalkButton");

@@ -150,12 +150,12 @@ class InTheRoom : public RoomTest {};
 TEST_F(InTheRoom, ToggleTheViewTwiceBackToTheFront) {
   firstStart();
   EXPECT_TRUE(g.visible("Room/FrontWall"));
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_TRUE(g.visible("Room/BackWall"));
   EXPECT_TRUE(g.visible("Room/BackFurniture"));
   EXPECT_FALSE(g.visible("Room/FrontFurniture"));
   for (const char* key : {"front", "frontpark", "frontcity"}) EXPECT_EQ(g.store().getInt(key), 2) << key;
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_TRUE(g.visible("Room/FrontWall"));
   EXPECT_FALSE(g.visible("Room/BackWall"));
   EXPECT_EQ(g.store().getInt("front"), 1);

@@ -42,7 +42,7 @@ cli)
   coproc GAME { "$exe" --headless --script - 2>"$work/err"; }
   # Bash forgets these when the game ends.
   pid=$GAME_PID to_game=${GAME[1]} from_game=${GAME[0]}
-  printf 'set logofirst int 99\nadvance 3\ndump\n' >&"$to_game"
+  printf 'set logofirst int 99\nset helpf int 1\nadvance 3\ndump\n' >&"$to_game"
   scene="" line=""
   while IFS= read -r -t 30 line <&"$from_game"; do
     case $line in *'"scene":'*) scene=$line ;; '}') break ;; esac
@@ -54,7 +54,7 @@ cli)
   wait "$pid"
   rc=$?
   [ $rc = 1 ] || fail "a failed expectation from standard input exited $rc"
-  grep -q "^line 6: expected 'talk' to be int 9; found int 4" "$work/err" || fail "unclear: $(cat "$work/err")"
+  grep -q "^line 7: expected 'talk' to be int 9; found int 4" "$work/err" || fail "unclear: $(cat "$work/err")"
   echo "script from standard input: a dump at once, failures by line"
 
   # A kept save plays on the real clock: it never goes back between runs.

@@ -33,8 +33,14 @@ Played play(HeadlessGame& g, const std::string& script) {
   return {rc, out.str(), err.str()};
 }
 
+// The home help, which a first start opens over the room, was read before.
+void helpRead(HeadlessGame& g) {
+  g.editStore([](SettingsStore& s) { s.setInt("helpf", 1); });
+}
+
 Played play(const std::string& script) {
   HeadlessGame g(inTheRoom());
+  helpRead(g);
   return play(g, script);
 }
 
@@ -93,7 +99,10 @@ TEST(Script, BadInputStopsTheRunWithItsLine) {
 
 TEST(Script, ExpectationsThatHoldSayNothing) {
   HeadlessGame g(inTheRoom());
-  g.editStore([](SettingsStore& s) { s.setString("nickname", "Мила"); });
+  g.editStore([](SettingsStore& s) {
+    s.setString("nickname", "Мила");
+    s.setInt("helpf", 1);
+  });
   const Played r = play(g, R"(# What a first start in the room shows, and a first talk.
 expect scene Main
 expect shown Canvas/TalkButton
@@ -175,6 +184,7 @@ dump
 
 TEST(Script, AnOptionalTapDoesNothingWhenNothingIsShown) {
   HeadlessGame g(inTheRoom());
+  helpRead(g);
   Played r = play(g, R"(tap? Canvas/Answers/Answer1
 tap? Canvas/NoSuchThing
 tap? @TalkEvt.choiceBtn1
@@ -192,6 +202,7 @@ expect store talk int 3
 // The store can be looked at before the game starts, and after it closed.
 TEST(Script, TheStoreIsReadWithoutTheGame) {
   HeadlessGame g(inTheRoom());
+  helpRead(g);
   Played r = play(g, "set testkey int 3\nexpect store testkey int 3\n");
   EXPECT_EQ(r.rc, 0) << r.err;
   EXPECT_EQ(g.starts(), 0) << "sets and store expectations prepare the first start";

@@ -31,13 +31,6 @@ USE = {
     "UI/Roomdown/box_seed": "seed box on the flower pot",
     "UI/Load/leaving": "backdrop shown over a room while it is being left",
     "UI/Load/blocker": "scene-transition blocker (tag \"scene\"): 1440 wide so that at x = 300 it still covers the canvas; the rooms park it at x = -4000",
-    "UI/Menu/menu_bar": "wooden menu bar; room for five 110 px round buttons at x = -260, -130, 0, 130, 260 (relative to the bar)",
-    "UI/Menu/menu_tab": "pull tab that slides the menu bar (showButtons)",
-    "UI/Menu/btn_info": "information button", "UI/Menu/btn_shop": "shop button", "UI/Menu/btn_option": "options button",
-    "UI/Menu/btn_view": "view toggle", "UI/Menu/btn_home": "go-home button on outings",
-    "UI/Menu/currency_panel": "currency panel: icon sockets at (-120, 62/0/-62), number fields centred at (33, 62/0/-62), 230 x 42 each (relative to the panel)",
-    "UI/Menu/icon_coldrain": "cold rain", "UI/Menu/icon_hotrain": "hot rain", "UI/Menu/icon_heart": "hearts",
-    "UI/Menu/icon_clover": "clovers (park)", "UI/Menu/icon_diamond": "diamonds (city)", "UI/Menu/icon_spade": "spades (note supplies)",
     "UI/Notice/toast": "toast frame with one text line (text box about 500 x 60, centred 20 px right of the middle)",
     "UI/Notice/toast_small": "small toast frame with one text line",
     "UI/Notice/toast_cold": "shop notice \"Not enough cold rain water.\" (words in the picture)",
@@ -80,7 +73,7 @@ def kind(path):
 
 def main(res, out):
     rows = []
-    for folder in ("Roomup", "Roomdown", "Load", "Menu", "Talk", "Notice", "Effect"):
+    for folder in ("Roomup", "Roomdown", "Load", "Talk", "Notice", "Effect"):
         d = os.path.join(res, "UI", folder)
         for fn in sorted(os.listdir(d)):
             if not fn.endswith(".svg"):
@@ -126,8 +119,7 @@ def main(res, out):
         L.append("| `%s` | 0 | 0 | night overlay |\n" % layout.NIGHT[name.split("_")[0]])
     L.append("## Interface positions (suggested)\n")
     L.append("| picture | x | y |\n|---|---|---|")
-    for p, x, y in (("UI/Menu/menu_bar", 0, -580), ("UI/Menu/menu_tab", 0, -480), ("UI/Menu/currency_panel", -180, 530),
-                    ("UI/Talk/talk_button", 255, -545), ("UI/Talk/talk_balloon", 0, 240), ("UI/Talk/balloon_close", 305, 173),
+    for p, x, y in (("UI/Talk/talk_button", 255, -545), ("UI/Talk/talk_balloon", 0, 240), ("UI/Talk/balloon_close", 305, 173),
                     ("UI/Talk/question_back", 0, 62), ("UI/Talk/answer1", -168, 62), ("UI/Talk/answer2", 168, 62),
                     ("UI/Talk/levelup", 0, 408), ("UI/Talk/quit_balloon", 0, 240), ("UI/Talk/talk_item", 290, -400),
                     ("UI/Notice/toast", 0, 120), ("UI/Notice/longabsence", 0, 60), ("UI/Load/leaving", 0, 0),
@@ -144,7 +136,8 @@ def main(res, out):
     kept = ""
     if os.path.exists(out):
         old = open(out).read()
-        marks = [m for m in (old.find("## Home clocks"), old.find("## Achievements and endings")) if m >= 0]
+        marks = [m for m in (old.find("## Home clocks"), old.find("## Main menu and options"),
+                             old.find("## Achievements and endings")) if m >= 0]
         if marks:
             kept = old[min(marks):]
     with open(out, "w") as fh:

@@ -380,14 +380,8 @@ ABSENCE_RU = ("С возвращением!",
 
 
 def build(out):
-    menu_bar().save(out + "/UI/Menu/menu_bar.svg")
-    menu_tab().save(out + "/UI/Menu/menu_tab.svg")
-    for name, draw in (("btn_info", btn_info), ("btn_shop", btn_shop), ("btn_option", btn_option),
-                       ("btn_view", btn_view), ("btn_home", btn_home)):
-        round_button(draw).save("%s/UI/Menu/%s.svg" % (out, name))
-    currency_panel().save(out + "/UI/Menu/currency_panel.svg")
-    for name in ICONS:
-        icon(name).save("%s/UI/Menu/%s.svg" % (out, name))
+    # The menu's pictures (UI/Menu) are made by tools/art/menu from the
+    # buttons and icons drawn here.
     toast(620, 130).save(out + "/UI/Notice/toast.svg")
     toast(440, 110).save(out + "/UI/Notice/toast_small.svg")
     toast(620, 130, "Not enough cold rain water.").save(out + "/UI/Notice/toast_cold.svg")
