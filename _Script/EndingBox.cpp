@@ -1,6 +1,12 @@
 #include "_Script/EndingBox.h"
 
+#include <algorithm>
+
+#include "_Script/AchievementShow.h"
+#include "_Script/Achievements.h"
 #include "_Script/GameRules.h"
+#include "_Script/Hang.h"
+#include "_Script/Keys.h"
 #include "_Script/SoundEvt.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Game.h"
@@ -22,6 +28,30 @@ void EndingBox::bind(Fields& f) {
   if (anim_ && !anim_->animator()) f.error("anim", "needs an animator");
   if (caption_ && !caption_->text()) f.error("caption", "needs a text");
   if (music_ && !music_->audio()) f.error("music", "needs an audio source");
+  if (room == kBoxRoom) bindBox(f);
+}
+
+void EndingBox::bindBox(Fields& f) {
+  box_ = f.object("box");
+  list_ = f.object("boxList");
+  playBtn_ = f.object("boxPlay");
+  lineText_ = f.object("boxLine");
+  numberText_ = f.object("boxNumber");
+  fragmentText_ = f.object("boxFragment");
+  chooseHint_ = f.object("boxChoose");
+  hintPicture_ = f.object("hintPicture");
+  hintCook_ = f.object("hintCook");
+  completion_ = f.object("completion");
+  chest_ = f.object("chest");
+  chestButton_ = f.object("chestButton");
+  hangOn_ = f.optionalObject("chestHangsOn");
+  rowPart_ = f.getString("rowPart", "parts/EndingRow");
+  rowStep_ = f.getFloat("rowStep", 96);
+  for (auto [o, name] : {std::pair{lineText_, "boxLine"}, {numberText_, "boxNumber"}, {fragmentText_, "boxFragment"}})
+    if (o && !o->text()) f.error(name, "needs a text");
+  if (chest_ && !(chest_->image() && chest_->image()->sprite && chest_->image()->sprite.picture->frameCount >= 3))
+    f.error("chest", "needs a picture sheet with its three looks");
+  if (box_ && !box_->panel()) f.error("box", "must be a panel");
 }
 
 void EndingBox::awake() {
@@ -37,6 +67,12 @@ void EndingBox::awake() {
 
 void EndingBox::start() {
   story_ = CSVReader::Read(resources(), localized("Talk/ending_story"));
+  if (room != kBoxRoom) return;
+  // The box stands in the room, among its furniture (the night falls on it too).
+  if (hangOn_) hangIn(*chest_, *hangOn_);
+  endString();
+  buildList();
+  checkEnd();
 }
 
 int EndingBox::SumPage() const {
@@ -126,13 +162,122 @@ void EndingBox::CloseEnd() {
   player_->setActive(false);
   playMusic(sceneMusic_);
   end_i = 0;
-  if (room == 5) boxCheck();
+  if (room == kBoxRoom) checkEnd();
 }
 
-// The ending box's refresh after a replay; the box itself (its list of
-// reached endings) is built with the sticker and ending-box screens.
-void EndingBox::boxCheck() {}
+// ---------------------------------------------------------------- the ending box
 
-LL_CONTROLLER(EndingBox, LL_OP(EndingBox, endR), LL_OP(EndingBox, endL), LL_OP(EndingBox, CloseEnd))
+void EndingBox::endString() {
+  const CsvTable lines = CSVReader::Read(resources(), localized("Talk/ending_lines"));
+  end_str.clear();
+  for (const auto& e : rules(*this).endings)
+    if (!e.key.empty()) end_str.push_back(lines.text(e.index, "line"));
+}
+
+// One row per ending of the table, in the order of the numbers they show, so
+// that the pieces of the code read in order down the list.
+void EndingBox::buildList() {
+  const auto& endings = rules(*this).endings;
+  std::vector<const EndingInfo*> order;
+  for (const auto& e : endings)
+    if (!e.key.empty()) order.push_back(&e);
+  std::stable_sort(order.begin(), order.end(), [](const EndingInfo* x, const EndingInfo* y) {
+    return x->number.size() != y->number.size() ? x->number.size() < y->number.size() : x->number < y->number;
+  });
+  rows_.assign(endings.size(), nullptr);
+  for (const EndingInfo* e : order) {
+    GameObject* row = instantiate(rowPart_, *list_, "Ending" + std::to_string(e->index),
+                                  {{"row", e->index}, {"number", e->number}, {"fragment", e->fragment}});
+    if (row) row->setActive(false);
+    rows_[size_t(e->index)] = row;
+  }
+  rowOrder_.clear();
+  for (const EndingInfo* e : order) rowOrder_.push_back(e->index);
+}
+
+bool EndingBox::reached(int index) const {
+  const EndingInfo* e = rules(*this).ending(index);
+  return e && !e->key.empty() && store().getInt(e->key) == 1;
+}
+
+bool EndingBox::boxOpen() const { return box_ && box_->activeSelf(); }
+
+void EndingBox::checkEnd() {
+  if (room != kBoxRoom) return;
+  a = 0;
+  for (int index : rowOrder_) {
+    GameObject* row = rows_[size_t(index)];
+    if (!row || !reached(index)) continue;
+    row->setActive(true);
+    row->setLocalPosition({0, -float(a) * rowStep_});  // the reached ones stand together
+    ++a;
+  }
+  const int all = int(rowOrder_.size());
+  chest_->image()->sprite.frame = a >= all ? 2 : a > 0 ? 1 : 0;
+  chestButton_->setActive(a > 0);
+  // Hints for the two endings players find last, once most are found.
+  hintPicture_->setActive(a > 6 && store().getInt("pictureending") != 1);
+  hintCook_->setActive(a > 6 && store().getInt("cookending") != 1);
+  completion_->setActive(a >= all);
+}
+
+void EndingBox::ActEnding() {
+  if (room != kBoxRoom) return;
+  playBtn_->setActive(false);
+  if (boxOpen()) {
+    CloseEnding();
+    return;
+  }
+  chosen_ = -1;
+  SetText();
+  box_->setActive(true);
+  checkEnd();
+  if (a >= int(rowOrder_.size()) && achievement::giveSingle(rules(*this), store(), achievement::kThankYou))
+    if (auto* popup = findController<AchievementShow>()) popup->achievementCheck(achievement::kThankYou, 0);
+}
+
+void EndingBox::CloseEnding() {
+  if (room != kBoxRoom) return;
+  playBtn_->setActive(false);
+  if (!boxOpen()) return;
+  box_->setActive(false);
+  completion_->setActive(false);
+  if (auto* s = findController<SoundEvt>()) s->play("cancleSound");
+}
+
+void EndingBox::num(int index) {
+  if (room != kBoxRoom || !reached(index)) return;  // only a shown row can choose
+  shopNum = index;
+  chosen_ = index;
+  if (auto* s = findController<SoundEvt>()) s->play("buttonSound");
+  SetText();
+}
+
+void EndingBox::SetText() {
+  const EndingInfo* e = chosen_ >= 0 ? rules(*this).ending(chosen_) : nullptr;
+  chooseHint_->setActive(!e);
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (GameObject* mark = rows_[i] ? rows_[i]->child("Chosen") : nullptr) mark->setActive(int(i) == chosen_);
+  if (!e) {
+    lineText_->text()->setText("");
+    numberText_->text()->setText("");
+    fragmentText_->text()->setText("");
+    playBtn_->setActive(false);
+    return;
+  }
+  lineText_->text()->setText(size_t(e->index) < end_str.size() ? end_str[size_t(e->index)] : "");
+  numberText_->text()->setText(e->number);
+  fragmentText_->text()->setText(e->fragment);
+  showPlayBtn();
+}
+
+void EndingBox::showPlayBtn() { playBtn_->setActive(true); }
+
+LL_CONTROLLER(EndingBox, LL_OP(EndingBox, endR), LL_OP(EndingBox, endL), LL_OP(EndingBox, CloseEnd),
+              LL_OP(EndingBox, PlayEnd), LL_OP(EndingBox, ActEnding), LL_OP(EndingBox, CloseEnding),
+              LL_OP_CHECKED(EndingBox, num, [](const std::vector<OpArg>& a) {
+                const int i = std::get<std::int32_t>(a[0]);
+                return i >= 0 ? "" : "no such ending";
+              }))
 
 }  // namespace ll

@@ -110,11 +110,14 @@ void GameRules::read(const Resources& res) {
     CsvTable t = CSVReader::Read(res, "Rules/endings");
     Reader r{t, "Rules/endings", problems};
     for (int i = 0; i < t.size(); ++i) {
-      EndingInfo e{r.integer(i, "index"), r.text(i, "key"), r.text(i, "number"), r.text(i, "prefix"),
-                   r.integer(i, "turns"), r.text(i, "music")};
+      EndingInfo e{r.integer(i, "index"), r.text(i, "key"),   r.text(i, "number"),  r.text(i, "prefix"),
+                   r.integer(i, "turns"), r.text(i, "music"), r.text(i, "fragment")};
       if (e.index != i) problems.push_back("Rules/endings: ending " + std::to_string(e.index) + " is out of order");
       if (e.prefix.empty() || e.music.empty() || e.turns < 0)
         problems.push_back("Rules/endings ending " + std::to_string(e.index) + " needs a prefix, music and turns");
+      if (!e.key.empty() && (e.number.empty() || e.fragment.empty() || e.fragment.size() > 2))
+        problems.push_back("Rules/endings ending " + std::to_string(e.index) +
+                           " needs its number and a fragment of one or two characters");
       if (!e.music.empty() && !res.hasAudio(e.music))
         problems.push_back("Rules/endings ending " + std::to_string(e.index) + ": no sound '" + e.music + "'");
       endings.push_back(std::move(e));
@@ -127,13 +130,25 @@ void GameRules::read(const Resources& res) {
     std::set<int> ids;
     for (int i = 0; i < t.size(); ++i) {
       AchievementInfo a{r.integer(i, "id"), r.text(i, "stage"), r.text(i, "counter"), r.integer(i, "bronze"),
-                        r.integer(i, "silver"), r.integer(i, "gold"), r.integer(i, "gold_lower_room")};
+                        r.integer(i, "silver"), r.integer(i, "gold"), r.integer(i, "gold_lower_room"),
+                        r.integer(i, "frame")};
       if (!ids.insert(a.id).second) problems.push_back("Rules/achievements: id " + std::to_string(a.id) + " twice");
       if (a.stage.empty()) problems.push_back("Rules/achievements id " + std::to_string(a.id) + " needs its key");
       if (a.tiered() && !(a.bronze <= a.silver && a.silver <= a.gold))
         problems.push_back("Rules/achievements id " + std::to_string(a.id) + ": stages must rise");
       achievements.push_back(std::move(a));
     }
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/sticker_stories");
+    Reader r{t, "Rules/sticker_stories", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      StickerStory s{r.integer(i, "story"), r.integer(i, "first"), r.integer(i, "pictures")};
+      if (s.first < 0 || s.pictures <= 0 || stickerStory(s.story))
+        problems.push_back("Rules/sticker_stories row " + std::to_string(i + 1) + " is not a story");
+      stickerStories.push_back(s);
+    }
+    if (stickerStories.empty()) problems.push_back("Rules/sticker_stories has no rows");
   }
   {
     CsvTable t = CSVReader::Read(res, "Rules/first_run");
@@ -191,6 +206,19 @@ const CurrencyInfo* GameRules::currency(std::string_view suffix) const {
   for (const auto& c : currencies)
     if (c.suffix == suffix) return &c;
   return nullptr;
+}
+
+const StickerStory* GameRules::stickerStory(int story) const {
+  for (const auto& s : stickerStories)
+    if (s.story == story) return &s;
+  return nullptr;
+}
+
+std::vector<int> GameRules::stickerStops() const {
+  std::vector<int> out;
+  for (const auto& s : stickerStories) out.push_back(s.stop());
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 const EndingInfo* GameRules::ending(int index) const {

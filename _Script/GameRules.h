@@ -1,10 +1,10 @@
 #pragma once
 // The rules of the game that are tables, read once for the run from
 // resources/Rules/ (and the quit texts from Talk/): the love levels, the
-// item line counts, the endings, the achievements, the first-run moments,
-// the furniture sheets, the currencies and the talk speeds. Controllers
-// reach them through rules(*this); tests read the same tables, so they check
-// the rule, not a copy of it.
+// item line counts, the endings, the achievements and their stickers' stories,
+// the first-run moments, the furniture sheets, the currencies and the talk
+// speeds. Controllers reach them through rules(*this); tests read the same
+// tables, so they check the rule, not a copy of it.
 
 #include <optional>
 #include <string>
@@ -52,6 +52,7 @@ struct EndingInfo {
   std::string prefix;  // page p plays prefix + p
   int turns = 0;       // page turns before the last page: pages = turns + 2
   std::string music;
+  std::string fragment;  // the ending box's piece of the code, read in the order of the numbers
 };
 
 struct AchievementInfo {
@@ -60,7 +61,18 @@ struct AchievementInfo {
   std::string counter;  // empty for a single achievement
   int bronze = 0, silver = 0, gold = 0;
   int goldLowerRoom = 0;  // another gold count in the lower room, or 0
+  int frame = 0;          // the sticker frame's number (and story) of its first sticker
   bool tiered() const { return !counter.empty(); }
+  int stickers() const { return tiered() ? 3 : 1; }
+};
+
+// A sticker's picture story: pictures first .. first + pictures - 1 of the
+// folder UI/Sticker (in name order).
+struct StickerStory {
+  int story = 0;
+  int first = 0;
+  int pictures = 0;
+  int stop() const { return first + pictures; }
 };
 
 struct FirstRunMoment {
@@ -99,6 +111,7 @@ class GameRules {
   std::vector<FurnitureSheet> furnitureSheets;
   std::vector<CurrencyInfo> currencies;
   std::vector<TalkSpeedInfo> talkSpeeds;
+  std::vector<StickerStory> stickerStories;  // by story number; the last ending's number has none
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 
@@ -108,6 +121,9 @@ class GameRules {
   const AchievementInfo* achievement(int id) const;
   const EndingInfo* ending(int index) const;
   const CurrencyInfo* currency(std::string_view suffix) const;
+  const StickerStory* stickerStory(int story) const;
+  // Where every story stops: the picture after its last.
+  std::vector<int> stickerStops() const;
   // The last row of the item's lines at this (offset) level, or nullopt when
   // no range holds it (the cursor keeps its last count).
   std::optional<int> itemLastRow(const std::string& item, int level) const;

@@ -35,6 +35,17 @@ inline constexpr IntKey likeending{"likeending", 0};
 inline constexpr IntKey addtxt{"addtxt", 0};
 inline constexpr IntKey sleepTxt{"sleepTxt", 0};
 
+// The information card.
+inline constexpr StringKey nickname{"nickname", "???"};
+inline constexpr IntKey setnick{"setnick", 0};      // 99 once he has a nickname
+inline constexpr IntKey setrenick{"setrenick", 0};  // 1 once it was changed (allowed once)
+
+// Stickers, the wall frame and the ending box.
+inline constexpr IntKey frameopen{"frameopen", 0};    // 1 once any sticker was placed: the frame opens
+inline constexpr IntKey allacvdone{"allacvdone", 0};  // stickers placed, 0 to 30
+inline constexpr IntKey thankYouForPlay{"_thank_you_for_play", 0};          // the all-endings achievement
+inline constexpr IntKey thankYouForPlayPlus{"_thank_you_for_playplus", 0};  // its sticker placed
+
 // Furniture levels the conversation reads.
 inline constexpr IntKey booklv{"booklv", 0};
 inline constexpr IntKey walllv{"walllv", 0};

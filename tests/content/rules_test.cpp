@@ -3,6 +3,7 @@
 // every ending its pages and music, every achievement its texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -78,6 +79,47 @@ TEST(Rules, EveryEndingHasItsPagesCaptionsAndMusic) {
       EXPECT_FALSE(story.text(p - 1, e.prefix).empty()) << "Talk/ending_story [" << e.prefix << "] row " << p - 1;
     }
   }
+}
+
+TEST(Rules, EveryEndingOfTheBoxHasItsClosingLineAndItsPieceOfTheCode) {
+  std::string code;
+  std::vector<const EndingInfo*> byNumber;
+  for (const auto& e : rules().endings)
+    if (!e.key.empty()) byNumber.push_back(&e);
+  std::sort(byNumber.begin(), byNumber.end(), [](auto* a, auto* b) { return std::stoi(a->number) < std::stoi(b->number); });
+  for (size_t i = 0; i < byNumber.size(); ++i) {
+    EXPECT_EQ(byNumber[i]->number, std::to_string(i + 1)) << "the numbers run 1, 2, 3...";
+    code += byNumber[i]->fragment;
+  }
+  EXPECT_EQ(code, "THANKYOUFORTHERAIN") << "read in the order of the numbers, the pieces make the code";
+  for (const char* table : {"Talk/ending_lines", "Talk/ending_lines_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), table);
+    for (const auto* e : byNumber) EXPECT_FALSE(t.text(e->index, "line").empty()) << table << " row " << e->index;
+  }
+}
+
+TEST(Rules, EveryStickerHasItsStoryAndEveryStoryItsPictures) {
+  // The stories follow each other through the folder, in name order, to its last picture.
+  std::vector<StickerStory> stories = rules().stickerStories;
+  std::sort(stories.begin(), stories.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  int next = 0;
+  for (const auto& s : stories) {
+    EXPECT_EQ(s.first, next) << "story " << s.story;
+    next = s.stop();
+  }
+  Resources r(Resources::defaultRoots());
+  EXPECT_EQ(int(r.folder("UI/Sticker").size()), next) << "no picture past the last stop, none missing";
+  EXPECT_EQ(rules().stickerStops().back(), next);
+  // Every sticker's frame number is a story, but the all-endings sticker's,
+  // which plays the last ending instead.
+  std::set<int> frames;
+  for (const auto& a : rules().achievements)
+    for (int k = 0; k < a.stickers(); ++k) {
+      EXPECT_TRUE(frames.insert(a.frame + k).second) << "frame " << a.frame + k << " twice";
+      EXPECT_EQ(rules().stickerStory(a.frame + k) == nullptr, a.id == 24) << "achievement " << a.id;
+    }
+  EXPECT_EQ(frames.size(), 30u);
+  EXPECT_EQ(*frames.rbegin(), 29);
 }
 
 TEST(Rules, EveryAchievementHasItsNameAndText) {

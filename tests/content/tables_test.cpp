@@ -227,6 +227,8 @@ const Boxes kAchievementName{{0, 0, 0, 24}, {0, 0, 0, 30}};
 const Boxes kAchievementInfo{{0, 0, 0, 45}, {0, 0, 0, 50}};
 // The caption under an ending story's page (docs/art-inventory.md, "Story table").
 const Boxes kEndingCaption{{32, 620, 3, 0}, {30, 620, 3, 0}};
+// An ending's closing line in the ending box.
+const Boxes kEndingLine{{28, 580, 5, 0}, {24, 580, 6, 0}};
 
 // One text as the player sees it.
 struct Part {
@@ -330,6 +332,7 @@ const std::vector<TableUse>& tables() {
                   {"endCity", 4, &kEndingCaption}, {"endMlik", 3, &kEndingCaption}, {"endheart", 4, &kEndingCaption},
                   {"endLast", 15, &kEndingCaption}},
                  {}});
+    t.push_back({"Talk/ending_lines", Kind::Text, {{"line", 9, &kEndingLine}}, {}});
     t.push_back({"Price/f_coldrain", Kind::Price, shopColumns(nullptr), {}});
     t.push_back({"Price/f_hotrain", Kind::Price, shopColumns(nullptr), {}});
     t.push_back({"Price/f_itemname", Kind::ItemName, shopColumns(&kShopEntry), {}});
