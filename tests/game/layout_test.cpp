@@ -105,8 +105,13 @@ class Layout : public ::testing::TestWithParam<Setting> {
 
 TEST_P(Layout, NoTwoPiecesShownTogetherOverlap) {
   check("the room");
-  // A plain line and the popup of the first talk.
-  restart([](SettingsStore& s) { s.setInt("talkending", 1); });
+  // A plain line and the popup of the first talk, with the keepsake box and
+  // the sticker frame open to touch.
+  restart([](SettingsStore& s) {
+    s.setInt("talkending", 1);
+    s.setInt("leafending", 1);
+    s.setInt("frameopen", 1);
+  });
   g->tap("Canvas/TalkButton");
   g->advance(1.2);
   check("a talk with the achievement popup");

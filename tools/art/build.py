@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs every art generator: the character, the title and loading pictures,
 the rooms and their interface, the endings and badges, the endings' story
-tables, and docs/art-inventory.md.
+tables, the stickers, the sticker frame, the card and the ending box, and
+docs/art-inventory.md.
 
     /usr/bin/python3 tools/art/build.py            # into the repository
     /usr/bin/python3 tools/art/build.py --out DIR  # into DIR/resources and DIR/docs
@@ -21,7 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # the endings' script its last section.
 GENERATORS = ["character.py", "title.py", "loading.py", "rooms/build.py", "clocks.py", "menu/build.py",
               "endings/build.py",
-              "endings/story_text.py"]
+              "endings/story_text.py", "stickers/build.py"]
 
 
 def build(out=None, quiet=False):

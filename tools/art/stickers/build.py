@@ -4,7 +4,7 @@ and the ending box.
 
     /usr/bin/python3 tools/art/stickers/build.py [part ...]
 
-with parts among: box, stickers, stories. Without arguments everything is drawn and the
+with parts among: box, stickers, stories (and later the card's parts). Without arguments everything is drawn and the
 section of docs/art-inventory.md is written again. Edit the scripts here
 and run it again; never edit the output by hand.
 """
@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import box        # noqa: E402
 import stickers   # noqa: E402
 import stories    # noqa: E402
+import sticker_inventory  # noqa: E402
 
 PARTS = {"box": box.build, "stickers": stickers.build, "stories": stories.build}
 
@@ -27,6 +28,9 @@ def main(only):
             continue
         for pic in fn():
             print("picture", pic)
+    if not only:
+        sticker_inventory.write(stories.table())
+        print("section of docs/art-inventory.md")
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ badges.
 Picture coordinates are reference px, y down, as in every generator.
 """
 
-import importlib.machinery
 import os
 import sys
 
@@ -21,9 +20,9 @@ import kit                   # noqa: E402,F401
 import character as ch       # noqa: E402,F401
 import medals                # noqa: E402,F401
 
-textpath = importlib.machinery.SourceFileLoader("textpath", os.path.join(ART, "textpath")).load_module()
+from svgkit import DOCS, ROOT, load_textpath   # noqa: E402,F401
 
-ROOT = os.path.dirname(os.path.dirname(ART))
+textpath = load_textpath()
 
 
 def put(draw, x, y, s=1.0, rot=0):
