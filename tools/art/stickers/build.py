@@ -4,7 +4,7 @@ and the ending box.
 
     /usr/bin/python3 tools/art/stickers/build.py [part ...]
 
-with parts among: box, stickers, stories (and later the card's parts). Without arguments everything is drawn and the
+with parts among: box, card, stickers, stories. Without arguments everything is drawn and the
 section of docs/art-inventory.md is written again. Edit the scripts here
 and run it again; never edit the output by hand.
 """
@@ -15,11 +15,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import box        # noqa: E402
+import card       # noqa: E402
 import stickers   # noqa: E402
 import stories    # noqa: E402
 import sticker_inventory  # noqa: E402
 
-PARTS = {"box": box.build, "stickers": stickers.build, "stories": stories.build}
+PARTS = {"box": box.build, "card": card.build, "stickers": stickers.build, "stories": stories.build}
 
 
 def main(only):

@@ -13,6 +13,42 @@ BEFORE = "## Achievements and endings"
 
 # What each picture is for; the sizes are read from the files.
 USES = [
+    ("UI/Info/face(260x300)", "his face for each love level (frame = level 0 to 13), a photo taped to the card with "
+     "the word for his mood under it; drawn from the character's parts (tools/art/character.py); the backdrop "
+     "warms with the level"),
+    ("UI/Info/face_ru(260x300)", "the same with the Russian words"),
+    ("UI/Info/card_front", "the card's front: the band of the level and the love bar at the top, the goals' paper "
+     "below (its heading line at card y 574 from the top)"),
+    ("UI/Info/card_back", "the card's back, under the sticker sheet: blue, with a title plate at the top left"),
+    ("UI/Info/level", "the round badge of the love level; the level (or the heart) is a text over it"),
+    ("UI/Info/bar_back", "the love bar's track; the fill (`UI/Info/bar_fill`, 396 x 16) is scaled from its left "
+     "edge by the points, the heart (`UI/Info/bar_heart`) sits at its end"),
+    ("UI/Info/bar_fill", "the love bar's fill"),
+    ("UI/Info/bar_heart", "the heart at the end of the love bar's fill"),
+    ("UI/Info/goal(64x64)", "the goals of the checklist by row: 0 bookshelf, 1 window, 2 wallpaper, 3 bed, "
+     "4 cabinet, 5 desk, 6 lamp, 7 drawer, 8 gas range, 9 ice box, 10 shelf, 11 the door box (D), 12 the ladder "
+     "box (A); the furniture is the rooms' own art, scaled"),
+    ("UI/Info/goal_row", "a goal's row: its icon on the left, the label, the check box on the right"),
+    ("UI/Info/check", "a goal met"),
+    ("UI/Info/check_empty", "a goal not yet met"),
+    ("UI/Info/name_field", "the nickname's input field"),
+    ("UI/Info/name_panel", "the naming panel, with its title in words"),
+    ("UI/Info/name_panel_ru", "its Russian overlay"),
+    ("UI/Info/rename_panel", "the naming panel of the one rename, with what it costs"),
+    ("UI/Info/rename_panel_ru", "its Russian overlay"),
+    ("UI/Info/name_yes_no", "the question that shows the typed name before it is kept"),
+    ("UI/Info/name_yes_no_ru", "its Russian overlay"),
+    ("UI/Info/toast_level", "the name toast's line: a new nickname from love level 4"),
+    ("UI/Info/toast_level_ru", "the same in Russian"),
+    ("UI/Info/notice", "the notice that the love points are full but goals are missing; the close mark at the top "
+     "right (centre (228, 138) from the notice's centre)"),
+    ("UI/Info/notice_ru", "its Russian overlay"),
+    ("UI/Info/smile", "the marker above level 12: his happiest smile as a stamp"),
+    ("UI/Info/end_mark", "the marker once the all-endings sticker is placed: its badge as a stamp"),
+    ("UI/Info/btn_flip", "turns the card to its back (the words are a text)"),
+    ("UI/Info/btn_flip_back", "turns it to its front"),
+    ("UI/Info/btn_name", "gives him a nickname"),
+    ("UI/Info/btn_rename", "the one rename"),
     ("UI/Info/sticker_new(104x104)", "a new sticker waiting in the tray of the card's back, to be dragged onto the "
      "album: the achievement's badge cut out of sticker paper, a corner lifting; frame k = the badges' frame k "
      "(stage + 3 x id for ids 0 to 7, then 24 + id - 20)"),
