@@ -151,6 +151,20 @@ void GameRules::read(const Resources& res) {
     if (stickerStories.empty()) problems.push_back("Rules/sticker_stories has no rows");
   }
   {
+    CsvTable t = CSVReader::Read(res, "Rules/goals");
+    Reader r{t, "Rules/goals", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      GoalInfo g{r.text(i, "key"), r.integer(i, "row"), r.text(i, "kind") == "box"};
+      if (g.key.empty() || g.row < 0 || goal(g.key))
+        problems.push_back("Rules/goals row " + std::to_string(i + 1) + " is not a goal");
+      goals.push_back(std::move(g));
+    }
+    // Every furnishing condition of a level is a goal of the card.
+    for (const auto& l : loveLevels)
+      for (const auto& c : l.needs)
+        if (!goal(c.key)) problems.push_back("Rules/goals has no row for '" + c.key + "'");
+  }
+  {
     CsvTable t = CSVReader::Read(res, "Rules/first_run");
     Reader r{t, "Rules/first_run", problems};
     for (int i = 0; i < t.size(); ++i) firstRun.push_back({r.text(i, "key"), r.integer(i, "hours")});
@@ -211,6 +225,12 @@ const CurrencyInfo* GameRules::currency(std::string_view suffix) const {
 const StickerStory* GameRules::stickerStory(int story) const {
   for (const auto& s : stickerStories)
     if (s.story == story) return &s;
+  return nullptr;
+}
+
+const GoalInfo* GameRules::goal(std::string_view key) const {
+  for (const auto& g : goals)
+    if (g.key == key) return &g;
   return nullptr;
 }
 

@@ -2,9 +2,10 @@
 // The rules of the game that are tables, read once for the run from
 // resources/Rules/ (and the quit texts from Talk/): the love levels, the
 // item line counts, the endings, the achievements and their stickers' stories,
-// the first-run moments, the furniture sheets, the currencies and the talk
-// speeds. Controllers reach them through rules(*this); tests read the same
-// tables, so they check the rule, not a copy of it.
+// the card's goals, the first-run moments, the furniture sheets, the
+// currencies and the talk speeds. Controllers reach them through
+// rules(*this); tests read the same tables, so they check the rule, not a
+// copy of it.
 
 #include <optional>
 #include <string>
@@ -75,6 +76,14 @@ struct StickerStory {
   int stop() const { return first + pictures; }
 };
 
+// A furnishing goal of the information card's checklist: the condition's
+// key, its row (and icon), and whether it is a box to clear or a level.
+struct GoalInfo {
+  std::string key;
+  int row = 0;
+  bool box = false;
+};
+
 struct FirstRunMoment {
   std::string key;
   int hours = 0;  // written as this long before the first start
@@ -112,6 +121,7 @@ class GameRules {
   std::vector<CurrencyInfo> currencies;
   std::vector<TalkSpeedInfo> talkSpeeds;
   std::vector<StickerStory> stickerStories;  // by story number; the last ending's number has none
+  std::vector<GoalInfo> goals;
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 
@@ -122,6 +132,7 @@ class GameRules {
   const EndingInfo* ending(int index) const;
   const CurrencyInfo* currency(std::string_view suffix) const;
   const StickerStory* stickerStory(int story) const;
+  const GoalInfo* goal(std::string_view key) const;
   // Where every story stops: the picture after its last.
   std::vector<int> stickerStops() const;
   // The last row of the item's lines at this (offset) level, or nullopt when

@@ -29,6 +29,7 @@ void MainSticker::bind(Fields& f) {
   area_ = f.floats("dropArea");
   if (const auto s = f.floats("trayStep"); s.size() == 2) trayStep_ = {s[0], s[1]};
   trayColumns_ = std::max(1, f.getInt("trayColumns", 6));
+  trayRows_ = std::max(1, f.getInt("trayRows", 2));
   maxStep_ = f.getFloat("maxStep", 0.9f);
   if (stickerObjects_.size() != size_t(kStickers)) f.error("stickers", "needs the 30 draggable stickers");
   if (placedPictures_.size() != size_t(kStickers)) f.error("placedPictures", "needs 24 tiered and 6 single pictures");
@@ -92,7 +93,7 @@ void MainSticker::showSticker() {
 // order; a full tray stacks the rest a little offset over the first ones.
 void MainSticker::layTray() {
   int k = 0;
-  const int perTray = trayColumns_ * 3;
+  const int perTray = trayColumns_ * trayRows_;
   for (auto& s : stickers_) {
     if (!s.object || !s.object->activeSelf()) continue;
     const int slot = k % perTray, stack = k / perTray;

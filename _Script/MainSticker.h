@@ -52,7 +52,7 @@ class MainSticker : public Controller {
   GameObject *tray_ = nullptr, *noneWaiting_ = nullptr;
   std::vector<float> area_;  // world units: x from, x to, y from, y to (all exclusive)
   Vec2 trayStep_{100, -100};
-  int trayColumns_ = 6;
+  int trayColumns_ = 6, trayRows_ = 2;
   float maxStep_ = 0.9f;
   int held_ = -1;
 };

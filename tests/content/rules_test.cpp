@@ -122,6 +122,20 @@ TEST(Rules, EveryStickerHasItsStoryAndEveryStoryItsPictures) {
   EXPECT_EQ(*frames.rbegin(), 29);
 }
 
+TEST(Rules, EveryGoalOfTheCardHasItsLabelInBothLanguages) {
+  std::set<int> rows;
+  for (const auto& g : rules().goals) EXPECT_TRUE(rows.insert(g.row).second) << g.key << ": row " << g.row << " twice";
+  for (const char* table : {"Talk/goals", "Talk/goals_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), table);
+    for (const auto& g : rules().goals) {
+      bool found = false;
+      for (int r = 0; r < t.size(); ++r) found |= t.text(r, "key") == g.key && t.getInt(r, "level", 0) == -1;
+      EXPECT_TRUE(found) << table << ": no label for " << g.key;
+    }
+    for (int r = 0; r < t.size(); ++r) EXPECT_TRUE(rules().goal(t.text(r, "key"))) << table << " row " << r;
+  }
+}
+
 TEST(Rules, EveryAchievementHasItsNameAndText) {
   for (const char* table : {"rewardname", "rewardname_ru", "rewardinfo", "rewardinfo_ru"}) {
     const CsvTable t = CSVReader::Read(res(), table);

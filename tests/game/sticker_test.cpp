@@ -171,6 +171,18 @@ TEST_F(Stickers, ADropOnTheAreasEdgeOrOutsidePlacesNothing) {
   EXPECT_FALSE(g.visible(sticker("b1")));
 }
 
+TEST_F(Stickers, TheAlbumsPageIsWhereStickersAreDropped) {
+  startWith([](SettingsStore&) {});
+  // The page inside the album's 16 px cover (docs/art-inventory.md), in world units.
+  const GameObject& album = g.require(std::string(kSheet) + "/Album");
+  const Vec2 c = album.pixelPosition(), h = album.halfExtent();
+  const float inset = 16;
+  EXPECT_NEAR((c.x - h.x + inset) / 40, -2.5f, 0.05f);
+  EXPECT_NEAR((c.x + h.x - inset) / 40, 2.5f, 0.05f);
+  EXPECT_NEAR((c.y - h.y + inset) / 40, -3.97f, 0.05f);
+  EXPECT_NEAR((c.y + h.y - inset) / 40, 3.64f, 0.05f);
+}
+
 TEST_F(Stickers, AHeldStickerFollowsTheFingerAtMostNineTenthsOfAUnitAFrame) {
   startWith([](SettingsStore& s) { s.setInt("talkst", 1); });
   GameObject& o = g.require(sticker("b0"));

@@ -16,7 +16,7 @@ import furniture_up
 import furniture_down
 from svgkit import Svg, RES
 
-CARD_W, CARD_H = 640, 1000
+CARD_W, CARD_H = 600, 780
 
 # His mood at each level, under the photo.
 MOODS_EN = ["Shy", "Still shy", "Careful", "Reserved", "Friendly", "Smiling", "Warm", "Cheerful", "Beaming",
@@ -77,15 +77,16 @@ def card_front(defs):
            rect(6, 6, W - 16, H - 20, "paper", 40, "ink", 4),
            rect(18, 18, W - 40, H - 44, "none", 30, "cream-shade", 3)]
     # a band across the top where the level and the love bar sit
-    out.append(shape("M30,40 Q30,26 44,26 L596,26 Q610,26 610,40 L610,160 L30,160 Z", "sky-pale", None))
-    out.append(line("M30,160 L610,160", "mist", 3))
-    for k in range(9):
+    out.append(shape("M30,40 Q30,26 44,26 L%s,26 Q%s,26 %s,40 L%s,126 L30,126 Z" % (
+        n(W - 44), n(W - 30), n(W - 30), n(W - 30)), "sky-pale", None))
+    out.append(line("M30,126 L%s,126" % n(W - 30), "mist", 3))
+    for k in range(8):
         x = 60 + k * 64
         out.append(line("M%s,36 L%s,52" % (n(x), n(x - 5)), "mist", 3))
     # the goals' paper below, with its heading line
-    out.append(rect(40, 520, W - 80, 360, "cream", 22, "cream-shade", 3))
-    out.append(line("M70,574 L570,574", "cream-shade", 3))
-    out.append(heart(592, 546, 10, "blush", 3))
+    out.append(rect(32, 452, W - 64, 250, "cream", 22, "cream-shade", 3))
+    out.append(line("M60,500 L%s,500" % n(W - 60), "cream-shade", 3))
+    out.append(heart(W - 48, 474, 10, "blush", 3))
     return out
 
 
@@ -102,7 +103,7 @@ def card_back(defs):
             out.append(shape(drop_d(x, y, 6), "mist", None))
         else:
             out.append(heart(x, y, 7, "mist", 2.5))
-    out += panel(30, 24, 420, 84, "paper", "rain-deep-shade", 30)
+    out += panel(28, 24, 300, 72, "paper", "rain-deep-shade", 28)
     return out
 
 

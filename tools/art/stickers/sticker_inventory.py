@@ -17,8 +17,8 @@ USES = [
      "the word for his mood under it; drawn from the character's parts (tools/art/character.py); the backdrop "
      "warms with the level"),
     ("UI/Info/face_ru(260x300)", "the same with the Russian words"),
-    ("UI/Info/card_front", "the card's front: the band of the level and the love bar at the top, the goals' paper "
-     "below (its heading line at card y 574 from the top)"),
+    ("UI/Info/card_front", "the card's front, 600 x 780 as the information window's card place: the band of the "
+     "level and the love bar at the top, the goals' paper below (its heading line 500 px from the top)"),
     ("UI/Info/card_back", "the card's back, under the sticker sheet: blue, with a title plate at the top left"),
     ("UI/Info/level", "the round badge of the love level; the level (or the heart) is a text over it"),
     ("UI/Info/bar_back", "the love bar's track; the fill (`UI/Info/bar_fill`, 396 x 16) is scaled from its left "
@@ -56,12 +56,12 @@ USES = [
      "placed; frames as above"),
     ("UI/Info/album", "the album page of the card's back: its page (200 x 304 inside a 16 px cover) is the drop "
      "area, x -2.5..2.5, y -3.97..3.64 in world units when the album stands at (0, -6.6); 14 spots, 3 a row"),
-    ("UI/Info/tray", "the backing paper below the album where new stickers wait, 6 a row"),
+    ("UI/Info/tray", "the backing paper below the album where new stickers wait, two rows of 6 (more are stacked on them)"),
     ("UI/Info/story_blank", "the story window's blank page, shown before a story's first picture"),
     ("UI/Frame/wall(150x140)", "the sticker frame on the upper room's back wall: 0 a cloth over the bare board "
      "(no sticker placed yet, not touchable), 1 open with stickers, 2 complete (all thirty) with a gold star"),
-    ("UI/Frame/window", "the frame opened: a cork board with the 30 empty places, 6 a row, rows at game y 250 "
-     "to -310 (the board centred at (0, -10))"),
+    ("UI/Frame/window", "the frame opened: a cork board with the 30 empty places, 6 a row, rows at game y 260 "
+     "to -380, 160 apart (the board centred at (0, -10))"),
     ("UI/Frame/slot(104x134)", "a placed sticker's slot in the frame, with its short name; frames as the stickers'"),
     ("UI/Frame/slot_ru(104x134)", "the same with the Russian names"),
     ("UI/EndingBox/chest(150x130)", "the keepsake box on the upper room's floor (front view): 0 tied shut, no "

@@ -109,8 +109,8 @@ def album():
 
 
 def tray():
-    """The strip of backing paper where new stickers wait."""
-    W, H = 600, 300
+    """The strip of backing paper where new stickers wait, two rows of six."""
+    W, H = 560, 232
     out = panel(4, 4, W - 12, H - 14, "sky-pale", "mist-shade", 34, "mist", 4)
     for k in range(7):
         x = 56 + k * 82
@@ -150,8 +150,8 @@ def wall_frame(look, defs):
 
 
 SLOT_W, SLOT_H = 104, 134
-SLOT_COLS, SLOT_DX, SLOT_DY = 6, 106, 140
-SLOT_TOP = 250       # game y of the first row's centre
+SLOT_COLS, SLOT_DX, SLOT_DY = 6, 106, 160
+SLOT_TOP = 260       # game y of the first row's centre
 
 
 def slot_order():
@@ -207,7 +207,7 @@ def build():
     d = Defs()
     names.append(sheet("UI/Info/sticker_placed", PLACED, PLACED, [placed_sticker(d, k) for k in range(30)], d))
     names.append(save("UI/Info/album", ALBUM_W, ALBUM_H, album()))
-    names.append(save("UI/Info/tray", 600, 300, tray()))
+    names.append(save("UI/Info/tray", 560, 232, tray()))
     d = Defs()
     names.append(sheet("UI/Frame/wall", WALL_W, WALL_H, [wall_frame(k, d) for k in range(3)], d))
     names.append(save("UI/Frame/window", 680, 1120, frame_window()))
