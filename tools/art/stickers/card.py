@@ -107,8 +107,12 @@ def card_back(defs):
     return out
 
 
-def level_badge():
-    """The round badge of the love level; the level is a text over it."""
+def level_badge(top):
+    """The badge of the love level: 0 round, the level a text over it; 1 the
+    top level, a heart (the fonts have no heart to write)."""
+    if top:
+        return [heart(64, 70, 50, "blush-shade", 4), heart(62, 64, 50, "blush", 4),
+                line("M30,44 q6,-14 22,-14", "paper", 5), sparkle(100, 22, 10, "lamp"), sparkle(24, 100, 7, "lamp")]
     out = [ellipse(62, 66, 54, 54, "blush-shade", None), ellipse(60, 60, 54, 54, "blush", "ink", 4),
            ellipse(60, 60, 42, 42, "none", "paper", 3)]
     out += [heart(60, 16, 9, "paper", 3)]
@@ -298,7 +302,7 @@ def build():
     names.append(save("UI/Info/card_front", CARD_W, CARD_H, card_front(d), d))
     d = Defs()
     names.append(save("UI/Info/card_back", CARD_W, CARD_H, card_back(d), d))
-    names.append(save("UI/Info/level", 124, 124, level_badge()))
+    names.append(sheet("UI/Info/level", 124, 124, [level_badge(False), level_badge(True)]))
     names.append(save("UI/Info/bar_back", 420, 44, bar_back()))
     names.append(save("UI/Info/bar_fill", 396, 16, bar_fill()))
     names.append(save("UI/Info/bar_heart", 48, 44, bar_heart()))

@@ -20,7 +20,8 @@ USES = [
     ("UI/Info/card_front", "the card's front, 600 x 780 as the information window's card place: the band of the "
      "level and the love bar at the top, the goals' paper below (its heading line 500 px from the top)"),
     ("UI/Info/card_back", "the card's back, under the sticker sheet: blue, with a title plate at the top left"),
-    ("UI/Info/level", "the round badge of the love level; the level (or the heart) is a text over it"),
+    ("UI/Info/level(124x124)", "the badge of the love level: 0 round, the level is a text over it; 1 the top "
+     "levels' heart (the game's fonts have no heart to write)"),
     ("UI/Info/bar_back", "the love bar's track; the fill (`UI/Info/bar_fill`, 396 x 16) is scaled from its left "
      "edge by the points, the heart (`UI/Info/bar_heart`) sits at its end"),
     ("UI/Info/bar_fill", "the love bar's fill"),
