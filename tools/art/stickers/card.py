@@ -84,7 +84,7 @@ def card_front(defs):
         x = 60 + k * 64
         out.append(line("M%s,36 L%s,52" % (n(x), n(x - 5)), "mist", 3))
     # the goals' paper below, with its heading line
-    out.append(rect(32, 452, W - 64, 250, "cream", 22, "cream-shade", 3))
+    out.append(rect(32, 452, W - 64, 236, "cream", 22, "cream-shade", 3))
     out.append(line("M60,500 L%s,500" % n(W - 60), "cream-shade", 3))
     out.append(heart(W - 48, 474, 10, "blush", 3))
     return out
