@@ -133,6 +133,13 @@ TEST_F(Stickers, ASingleStickerPlacedFirstOpensTheFrameToo) {
   EXPECT_EQ(g.touch(kWall), kWall) << "the frame is touchable";
 }
 
+TEST_F(Stickers, TheLastStoryOfTheFolderStopsAtItsLastPicture) {
+  startWith([](SettingsStore& s) { s.setInt("allflower", 1); });
+  place("b25");
+  EXPECT_EQ(readStory(), (std::vector<std::string>{picture(66), picture(67), picture(68)})) << "story 26, no 69";
+  EXPECT_EQ(g.resources().folder("UI/Sticker").size(), 69u);
+}
+
 TEST_F(Stickers, TheAllEndingsStickerPlaysTheLastEnding) {
   startWith([](SettingsStore& s) { s.setInt("_thank_you_for_play", 1); });
   place("b24");
