@@ -152,6 +152,7 @@ void FirstRoomSticker::closeStory() {
 }
 
 LL_CONTROLLER(FirstRoomSticker, LL_OP(FirstRoomSticker, OpenFrame), LL_OP(FirstRoomSticker, CloseFrame),
+              LL_OP(FirstRoomSticker, SetImage), LL_OP(FirstRoomSticker, ReleseImage),
               LL_OP(FirstRoomSticker, frameNumCheck), LL_OP(FirstRoomSticker, closeStory),
               LL_OP_CHECKED(FirstRoomSticker, frameNum, [](const std::vector<OpArg>& a) {
                 const int n = std::get<std::int32_t>(a[0]);

@@ -50,7 +50,7 @@ TEST_F(EndingBoxTest, WithNoEndingTheBoxIsClosedAndCannotBeOpened) {
   EXPECT_EQ(g.picture(kChest), "UI/EndingBox/chest(150x130)#0");
   EXPECT_FALSE(g.visible(std::string(kChest) + "/Open")) << "the box button stays hidden";
   EXPECT_EQ(g.touch(kChest), "") << "nothing to touch";
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_FALSE(g.visible(kChest)) << "it stands in the front view";
 }
 

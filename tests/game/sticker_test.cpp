@@ -90,7 +90,7 @@ TEST_F(Stickers, PlacingTheFirstTalkStickerPlaysItsStoryAndOpensTheFrame) {
   EXPECT_EQ(readStory(), (std::vector<std::string>{picture(56), picture(57)}));
   EXPECT_FALSE(frame().imagesLoaded()) << "the pictures go when the story ends";
   // The wall frame opened.
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#1");
   g.tap(kWall);
   EXPECT_TRUE(g.visible(kFrame));
@@ -98,7 +98,7 @@ TEST_F(Stickers, PlacingTheFirstTalkStickerPlaysItsStoryAndOpensTheFrame) {
   EXPECT_FALSE(g.visible(std::string(kFrame) + "/Slot1"));
   // And it survives a restart.
   g.closeGameFor(1h);
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#1");
   EXPECT_EQ(g.touch(kWall), kWall);
 }
@@ -129,7 +129,7 @@ TEST_F(Stickers, ASingleStickerPlacedFirstOpensTheFrameToo) {
   EXPECT_EQ(g.store().getInt("allbookb"), 2);
   EXPECT_EQ(g.store().getInt("frameopen"), 1);
   EXPECT_EQ(readStory(), (std::vector<std::string>{picture(7), picture(8), picture(9)})) << "story 22";
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_EQ(g.touch(kWall), kWall) << "the frame is touchable";
 }
 
@@ -151,7 +151,7 @@ TEST_F(Stickers, TheAllEndingsStickerPlaysTheLastEnding) {
   // The frame's slot plays it again.
   for (int i = 0; i < 14; ++i) g.tap("EndingPlayer/Window/Right");
   g.tap("EndingPlayer/Window/Close");
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   g.tap(kWall);
   g.tap(std::string(kFrame) + "/Slot28");
   EXPECT_TRUE(g.visible("EndingPlayer/Window"));
@@ -220,13 +220,13 @@ TEST_F(Stickers, TheThirtiethStickerCompletesTheWallFrame) {
     s.setInt("frameopen", 1);
     s.setInt("allacvdone", 29);
   });
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#1");
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   place("b25");
   EXPECT_EQ(g.store().getInt("allacvdone"), 30);
   readStory();
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#2");
   g.tap(kWall);
   EXPECT_EQ(g.text(std::string(kFrame) + "/Count"), "30 / 30");
@@ -240,7 +240,7 @@ TEST_F(Stickers, TheFrameReplaysAnyPlacedStoryAndKeepsItsPicturesOnlyWhileOpen) 
     s.setInt("allwindowplus", 1);  // the window
     s.setInt("allacvdone", 7);     // out of step: recounted when the frame opens
   });
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   g.tap(kWall);
   EXPECT_TRUE(frame().imagesLoaded());
   EXPECT_EQ(g.store().getInt("allacvdone"), 3);
@@ -275,7 +275,7 @@ TEST_F(Stickers, StoredCountsOutOfRangeShowTheNearestLook) {
   EXPECT_EQ(g.store().getInt("talkstplus"), 3) << "never past gold";
   EXPECT_EQ(storyPicture(), picture(60)) << "the gold story";
   readStory();
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   g.tap(kWall);
   int shown = 0;
   for (int k = 0; k < 30; ++k) shown += g.visible(std::string(kFrame) + "/Slot" + std::to_string(k));
@@ -291,7 +291,7 @@ TEST_F(Stickers, RussianSlotsAndCaptions) {
   EXPECT_EQ(g.text(std::string(kStory) + "/Caption"),
             CSVReader::Read(g.resources(), "rewardname_ru").text(2, "lv1"));
   readStory();
-  g.tap("ViewToggle");
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
   g.tap(kWall);
   EXPECT_EQ(g.picture(std::string(kFrame) + "/Slot6"), "UI/Frame/slot_ru(104x134)#6");
 }

@@ -191,7 +191,7 @@ def goal_icons():
 
 
 def goal_row():
-    W, H = 560, 64
+    W, H = 520, 64
     return [rect(2, 6, W - 4, H - 8, "paper", 20, "cream-shade", 3)]
 
 
@@ -314,7 +314,7 @@ def build():
         text = text.replace(">\n", ">\n<defs>\n%s\n</defs>\n" % gdefs, 1)
         open(path, "w", encoding="utf-8").write(text)
     names.append(name)
-    names.append(save("UI/Info/goal_row", 560, 64, goal_row()))
+    names.append(save("UI/Info/goal_row", 520, 64, goal_row()))
     names.append(save("UI/Info/check", 58, 60, check_box(True)))
     names.append(save("UI/Info/check_empty", 58, 60, check_box(False)))
     names.append(save("UI/Info/name_field", 440, 80, name_field()))
