@@ -197,6 +197,36 @@ TEST_P(Layout, TheMenuKeepsToTheGrid) {
   check("the notice of the map");
 }
 
+TEST_P(Layout, TheInformationCardKeepsToTheGrid) {
+  const std::string card = "GMtag/Menu/Windows/Info/Card/InfoCard/";
+  restart([](SettingsStore& s) {
+    s.setInt("infohelpfirst", 1);
+    s.setInt("lovepoint", 40);  // full, and the goals not met: the notice
+    s.setInt("talkst", 3);      // stickers waiting on the back
+    s.setInt("boxst", 2);
+    s.setInt("allbook", 1);
+    s.setInt("insleepstplus", 2);
+  });
+  g->tap("GMtag/Menu/TopBar/MenuBar/Buttons/Info");
+  ASSERT_TRUE(g->visible(card + "Notice"));
+  check("the card with the notice of missing goals");
+  g->tap(card + "Notice/Close");
+  check("the card's front");
+  g->tap(card + "Front/Name/Give");
+  check("the naming panel");
+  g->type("Mila");
+  g->tap(card + "Naming/Ok");
+  check("the name asked for");
+  g->tap(card + "NameYesNo/Yes");
+  g->tap(card + "Front/Name/Rename");
+  ASSERT_TRUE(g->visible(card + "NameToast"));
+  check("the name toast");
+  g->advance(4);
+  g->tap(card + "Front/Flip");
+  g->advance(1);
+  check("the sticker sheet with stickers waiting");
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
                          ::testing::Values(Setting{"Main", false, 0}, Setting{"Main", true, 0}, Setting{"Main", false, 1},
                                            Setting{"Main", true, 1}, Setting{"Main2", false, 0},

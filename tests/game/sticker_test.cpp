@@ -2,8 +2,8 @@
 // achievements, dragged onto the album, their picture stories, the frame on
 // the upper room's wall and its window.
 //
-// The sheet is the back of the information card; here it is built into the
-// room's canvas where the card would hold it.
+// The sheet is the back of the information card: the tests open the card
+// from the menu and turn it over, as the player does.
 #include <cmath>
 
 #include "_Script/CSVReader.h"
@@ -16,7 +16,7 @@
 namespace ll::test {
 namespace {
 
-constexpr const char* kSheet = "Canvas/StickerSheet";
+constexpr const char* kSheet = "GMtag/Menu/Windows/Info/Card/InfoCard/Back/Sheet/StickerSheet";
 constexpr const char* kStory = "StickerStory";
 constexpr const char* kWall = "Room/BackFurniture/Wall";
 constexpr const char* kFrame = "StickerFrame/Window";
@@ -28,14 +28,24 @@ class Stickers : public RoomTest {
 
   void startWith(const std::function<void(SettingsStore&)>& edit) {
     if (!g.running()) firstStart();
-    restartWith(edit);
-    buildSheet();
+    restartWith([&](SettingsStore& s) {
+      s.setInt("helpf", 1);
+      s.setInt("infohelpfirst", 1);
+      edit(s);
+    });
+    openSheet();
   }
-  void buildSheet() {
-    GameObject* canvas = g.object("Canvas");
-    ASSERT_TRUE(canvas);
-    ASSERT_TRUE(g.game().instantiate("parts/StickerSheet", *canvas, "StickerSheet"));
-    g.frames(1);
+  void openSheet() {
+    g.advance(0.2);
+    g.tapOperation("MainBtnEvt.openWindow(0)");
+    g.tap("GMtag/Menu/Windows/Info/Card/InfoCard/Front/Flip");
+    g.advance(1);
+    ASSERT_TRUE(g.visible(kSheet));
+  }
+  // The card put away and the room turned to its back wall, where the frame hangs.
+  void toWall() {
+    if (g.visible("GMtag/Menu/Windows/Info")) g.tapOperation("MainBtnEvt.openWindow(0)");
+    g.tap("GMtag/Menu/TopBar/ViewToggle");
   }
   std::string sticker(const std::string& name) { return std::string(kSheet) + "/Tray/New/" + name; }
   std::string placed(int id) { return std::string(kSheet) + "/Album/Placed" + std::to_string(id); }
@@ -90,7 +100,7 @@ TEST_F(Stickers, PlacingTheFirstTalkStickerPlaysItsStoryAndOpensTheFrame) {
   EXPECT_EQ(readStory(), (std::vector<std::string>{picture(56), picture(57)}));
   EXPECT_FALSE(frame().imagesLoaded()) << "the pictures go when the story ends";
   // The wall frame opened.
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  toWall();
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#1");
   g.tap(kWall);
   EXPECT_TRUE(g.visible(kFrame));
@@ -98,6 +108,7 @@ TEST_F(Stickers, PlacingTheFirstTalkStickerPlaysItsStoryAndOpensTheFrame) {
   EXPECT_FALSE(g.visible(std::string(kFrame) + "/Slot1"));
   // And it survives a restart.
   g.closeGameFor(1h);
+  g.advance(0.2);
   g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#1");
   EXPECT_EQ(g.touch(kWall), kWall);
@@ -129,7 +140,7 @@ TEST_F(Stickers, ASingleStickerPlacedFirstOpensTheFrameToo) {
   EXPECT_EQ(g.store().getInt("allbookb"), 2);
   EXPECT_EQ(g.store().getInt("frameopen"), 1);
   EXPECT_EQ(readStory(), (std::vector<std::string>{picture(7), picture(8), picture(9)})) << "story 22";
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  toWall();
   EXPECT_EQ(g.touch(kWall), kWall) << "the frame is touchable";
 }
 
@@ -151,7 +162,7 @@ TEST_F(Stickers, TheAllEndingsStickerPlaysTheLastEnding) {
   // The frame's slot plays it again.
   for (int i = 0; i < 14; ++i) g.tap("EndingPlayer/Window/Right");
   g.tap("EndingPlayer/Window/Close");
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  toWall();
   g.tap(kWall);
   g.tap(std::string(kFrame) + "/Slot28");
   EXPECT_TRUE(g.visible("EndingPlayer/Window"));
@@ -220,13 +231,11 @@ TEST_F(Stickers, TheThirtiethStickerCompletesTheWallFrame) {
     s.setInt("frameopen", 1);
     s.setInt("allacvdone", 29);
   });
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#1");
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
   place("b25");
   EXPECT_EQ(g.store().getInt("allacvdone"), 30);
   readStory();
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  toWall();
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#2");
   g.tap(kWall);
   EXPECT_EQ(g.text(std::string(kFrame) + "/Count"), "30 / 30");
@@ -240,7 +249,7 @@ TEST_F(Stickers, TheFrameReplaysAnyPlacedStoryAndKeepsItsPicturesOnlyWhileOpen) 
     s.setInt("allwindowplus", 1);  // the window
     s.setInt("allacvdone", 7);     // out of step: recounted when the frame opens
   });
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  toWall();
   g.tap(kWall);
   EXPECT_TRUE(frame().imagesLoaded());
   EXPECT_EQ(g.store().getInt("allacvdone"), 3);
@@ -275,7 +284,7 @@ TEST_F(Stickers, StoredCountsOutOfRangeShowTheNearestLook) {
   EXPECT_EQ(g.store().getInt("talkstplus"), 3) << "never past gold";
   EXPECT_EQ(storyPicture(), picture(60)) << "the gold story";
   readStory();
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  toWall();
   g.tap(kWall);
   int shown = 0;
   for (int k = 0; k < 30; ++k) shown += g.visible(std::string(kFrame) + "/Slot" + std::to_string(k));
@@ -291,7 +300,7 @@ TEST_F(Stickers, RussianSlotsAndCaptions) {
   EXPECT_EQ(g.text(std::string(kStory) + "/Caption"),
             CSVReader::Read(g.resources(), "rewardname_ru").text(2, "lv1"));
   readStory();
-  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  toWall();
   g.tap(kWall);
   EXPECT_EQ(g.picture(std::string(kFrame) + "/Slot6"), "UI/Frame/slot_ru(104x134)#6");
 }

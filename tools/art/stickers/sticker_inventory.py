@@ -50,7 +50,7 @@ USES = [
     ("UI/Info/btn_flip_back", "turns it to its front"),
     ("UI/Info/btn_name", "gives him a nickname"),
     ("UI/Info/btn_rename", "the one rename"),
-    ("UI/Info/sticker_new(104x104)", "a new sticker waiting in the tray of the card's back, to be dragged onto the "
+    ("UI/Info/sticker_new(92x92)", "a new sticker waiting in the tray of the card's back, to be dragged onto the "
      "album: the achievement's badge cut out of sticker paper, a corner lifting; frame k = the badges' frame k "
      "(stage + 3 x id for ids 0 to 7, then 24 + id - 20)"),
     ("UI/Info/sticker_placed(62x62)", "the same sticker pressed flat on the album, in the metal of the highest "

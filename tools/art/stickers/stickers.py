@@ -50,21 +50,21 @@ def sticker_outline(k, cx, cy, r):
     return shape(d, "paper", "ink", 4)
 
 
-NEW = 104
+NEW = 92    # the tray's step: waiting stickers stand side by side, never on one another
 
 
 def new_sticker(defs, k):
     """A sticker waiting to be placed: the badge on its paper, a shine and a
     corner lifting off its backing, ready to be picked up."""
     c = NEW / 2
-    out = [ellipse(c + 3, c + 6, 44, 44, "cream-shade", None) if k < 24 else None,
-           sticker_outline(k, c, c - 1, 44),
-           badge(defs, k, c, c - 2, 0.43),
+    out = [ellipse(c + 2, c + 5, 39, 39, "cream-shade", None) if k < 24 else None,
+           sticker_outline(k, c, c - 1, 39),
+           badge(defs, k, c, c - 2, 0.38),
            # the corner lifting: a fold of the paper's back
-           shape("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (n(c + 22), n(c + 40), n(c + 36), n(c + 30),
-                                                       n(c + 40), n(c + 20), n(c + 38), n(c + 34), n(c + 22), n(c + 40)),
+           shape("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (n(c + 19), n(c + 35), n(c + 32), n(c + 26),
+                                                       n(c + 35), n(c + 17), n(c + 33), n(c + 30), n(c + 19), n(c + 35)),
                  "cream", "ink", 3),
-           sparkle(c - 30, c - 32, 8, "paper")]
+           sparkle(c - 26, c - 28, 7, "paper")]
     return out
 
 
