@@ -41,6 +41,7 @@ void MainInfo::bind(Fields& f) {
   diamonds_ = f.object("diamonds");
   goals_ = f.object("goals");
   extra_ = f.object("extra");
+  goalsHeading_ = f.optionalObject("goalsHeading");
   notice_ = f.object("notice");
   naming_ = f.object("naming");
   field_ = f.object("nameField");
@@ -184,6 +185,7 @@ void MainInfo::InfoCheckList() {
   if (s_i == int(rule.needs.size())) store().set(keys::lovemaxnotifi, 1);
   // The top levels have no goals: a line of his instead.
   extra_->setActive(level >= 12);
+  if (goalsHeading_) goalsHeading_->setActive(level < 12);
   if (level == 12) extra_->text()->setText("...");
   if (level == GameRules::kTopLevel && add_str.size() > 0)
     extra_->text()->setText(add_str.text(std::clamp(store().get(keys::addtxt), 0, add_str.size() - 1), "add"));

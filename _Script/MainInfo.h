@@ -49,7 +49,7 @@ class MainInfo : public Controller {
   GameObject *barFill_ = nullptr, *barHeart_ = nullptr, *points_ = nullptr;
   GameObject *face_ = nullptr, *nickname_ = nullptr, *nameButton_ = nullptr, *renameButton_ = nullptr;
   GameObject *hearts_ = nullptr, *clovers_ = nullptr, *diamonds_ = nullptr;
-  GameObject *goals_ = nullptr, *extra_ = nullptr, *notice_ = nullptr;
+  GameObject *goals_ = nullptr, *goalsHeading_ = nullptr, *extra_ = nullptr, *notice_ = nullptr;
   GameObject *naming_ = nullptr, *field_ = nullptr, *yesNo_ = nullptr, *yesNoName_ = nullptr;
   GameObject *toastText_ = nullptr, *toastLevel_ = nullptr;
   std::vector<Sprite> faces_;

@@ -133,6 +133,7 @@ TEST_F(InfoCard, TheTopLevelsNeverNag) {
     EXPECT_FALSE(g.visible(at("Notice"))) << level;
     EXPECT_TRUE(goals().empty());
     EXPECT_TRUE(g.visible(at("Front/Goals/Extra")));
+    EXPECT_FALSE(g.visible(at("Front/Goals/Heading"))) << "no next level to work for";
     EXPECT_EQ(g.picture(at("Front/Level")), "UI/Info/level(124x124)#" + std::string(level > 12 ? "1" : "0"));
     EXPECT_EQ(g.visible(at("Front/Smile")), level > 12);
     const CsvTable lines = CSVReader::Read(g.resources(), "Talk/add_str");
