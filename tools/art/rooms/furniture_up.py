@@ -1,9 +1,34 @@
 """Upper-room furniture sheets: bookcase, bed, desk, cabinet, rug."""
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from svgkit import *  # noqa: E402,F401,F403
+from ui import heart as heart_shape  # noqa: E402
+
+# The colours a piece of furniture can be painted in, by the role each tone
+# plays: the body, its shade, the darkest parts, the light parts and their
+# shade, the trim (knobs, handles) and a cloth. Choice 0 is the furniture's
+# own wood; 1 to 3 are bought in the shops, 4 and 5 found in the forest and
+# by the sea, which also bring their own small motifs.
+OWN = dict(body=WOOD, shade=WOOD_SHADE, dark=DARK_WOOD, light=LIGHT_WOOD, light_shade=LIGHT_WOOD_SHADE, trim=GLOW,
+           cloth=CREAM, accent=BLUSH, top_body=DARK_WOOD, top_face=WOOD)
+SCHEMES = [
+    OWN,
+    dict(body=RAIN, shade=DEEP, dark=DEEP_SHADE, light=MIST, light_shade=MIST_SHADE, trim=PAPER, cloth=PALE, accent=GLOW),
+    dict(body=BLUSH, shade=BLUSH_SHADE, dark=BLUSH_SHADE, light=CREAM, light_shade=CREAM_SHADE, trim=GLOW, cloth=PAPER,
+         accent=RAIN),
+    dict(body=LAVENDER, shade=DEEP, dark=DEEP_SHADE, light=PALE, light_shade=MIST_SHADE, trim=GLOW_LIGHT, cloth=PAPER,
+         accent=BLUSH),
+    dict(body=LEAF, shade=LEAF_SHADE, dark=DARK_WOOD, light=LIGHT_WOOD, light_shade=LIGHT_WOOD_SHADE, trim=GLOW,
+         cloth=CREAM, accent=BLUSH, motif="forest"),
+    dict(body=PALE, shade=MIST_SHADE, dark=DEEP, light=PAPER, light_shade=MIST, trim=RAIN, cloth=PAPER, accent=BLUSH,
+         motif="sea"),
+]
+# Painted white to take a tint (the rug's and the cabinet's first three colours).
+TINT_BASE = dict(body=PAPER, shade=CREAM_SHADE, dark=MIST_SHADE, light=PAPER, light_shade=CREAM_SHADE, trim=CREAM_SHADE,
+                 cloth=PAPER, accent=PAPER)
 
 BOOK_COLOURS = [DEEP, BLUSH, LEAF, LAVENDER, GLOW, RAIN, WOOD, CREAM, DEEP_SHADE, BLUSH_SHADE, LEAF_SHADE]
 
@@ -122,6 +147,12 @@ def book_frame(s, lv):
     book_row(s, 20, 190, body_bot - 8, body_bot - mid - 13, lower, 47 + lv)
     # things on top
     tb = top - 8
+    if lv >= 6:
+        # a postcard of the sea leaning at the back
+        with s.group("rotate(-8 %d %d)" % (128, tb)):
+            s.rect(112, tb - 30, 36, 28, rx=3, fill=PAPER, sw=W_DETAIL)
+            s.rect(117, tb - 25, 26, 12, rx=2, fill=MIST, stroke=None)
+            s.line(118, tb - 9, 140, tb - 9, stroke=RAIN, sw=2.5)
     if lv >= 7:
         small_plant(s, 180, tb, 0.85)
     if lv >= 8:
@@ -238,38 +269,39 @@ def bed_frame(s, lv):
         s.path("M258 %d l6 12 13 2 -9 9 2 13 -12 -6 -12 6 2 -13 -9 -9 13 -2z" % (mt - 8), fill=GLOW, sw=2)
 
 
-def desk_frame(s, lv):
+def desk_frame(s, lv, sc=None):
+    sc = sc or OWN
     base = 232
     shadow(s, 120, base, 110)
     if lv == 0:
         # an upturned crate
-        s.rect(50, base - 80, 140, 80, rx=6, fill=LIGHT_WOOD, sw=W_MAIN)
+        s.rect(50, base - 80, 140, 80, rx=6, fill=sc["light"], sw=W_MAIN)
         for y in (base - 54, base - 28):
-            s.line(54, y, 186, y, stroke=LIGHT_WOOD_SHADE, sw=W_DETAIL)
+            s.line(54, y, 186, y, stroke=sc["light_shade"], sw=W_DETAIL)
         return
-    wood = LIGHT_WOOD if lv < 3 else WOOD
+    wood = sc["light"] if lv < 3 else sc["body"]
     top_y = base - (96 if lv == 1 else 108)
     x0, x1 = 20, 220
     # chair behind (lv>=2) drawn first
     if lv >= 2:
-        s.rect(150, top_y - 40, 54, 46, rx=10, fill=BLUSH if lv >= 4 else LIGHT_WOOD_SHADE, sw=W_MAIN)
+        s.rect(150, top_y - 40, 54, 46, rx=10, fill=BLUSH if lv >= 4 else sc["light_shade"], sw=W_MAIN)
     # legs
-    s.rect(x0 + 10, top_y + 10, 12, base - top_y - 10, rx=3, fill=WOOD_SHADE, sw=W_DETAIL)
-    s.rect(x1 - 22, top_y + 10, 12, base - top_y - 10, rx=3, fill=WOOD_SHADE, sw=W_DETAIL)
+    s.rect(x0 + 10, top_y + 10, 12, base - top_y - 10, rx=3, fill=sc["shade"], sw=W_DETAIL)
+    s.rect(x1 - 22, top_y + 10, 12, base - top_y - 10, rx=3, fill=sc["shade"], sw=W_DETAIL)
     if lv >= 2:
         # drawer block on the left
         s.rect(x0 + 4, top_y + 10, 70, base - top_y - 16, rx=5, fill=wood, sw=W_MAIN)
         for k in range(2 if lv < 5 else 3):
             h = (base - top_y - 26) / (2 if lv < 5 else 3)
             y = top_y + 16 + k * h
-            s.rect(x0 + 10, y, 58, h - 6, rx=4, fill=LIGHT_WOOD_SHADE if lv < 3 else WOOD_SHADE, sw=W_DETAIL)
+            s.rect(x0 + 10, y, 58, h - 6, rx=4, fill=sc["light_shade"] if lv < 3 else sc["shade"], sw=W_DETAIL)
             s.circle(x0 + 39, y + (h - 6) / 2, 3.5, fill=GLOW, sw=2)
     # top
     s.rect(x0, top_y, x1 - x0, 14, rx=5, fill=wood, sw=W_MAIN)
-    s.line(x0 + 8, top_y + 4, x1 - 8, top_y + 4, stroke=CREAM if lv < 3 else LIGHT_WOOD, sw=2)
+    s.line(x0 + 8, top_y + 4, x1 - 8, top_y + 4, stroke=CREAM if lv < 3 else sc["light"], sw=2)
     if lv == 1:
         # plain stool
-        s.rect(140, base - 50, 44, 10, rx=4, fill=LIGHT_WOOD, sw=W_DETAIL)
+        s.rect(140, base - 50, 44, 10, rx=4, fill=sc["light"], sw=W_DETAIL)
         s.line(146, base - 40, 142, base, stroke=INK, sw=W_DETAIL)
         s.line(178, base - 40, 182, base, stroke=INK, sw=W_DETAIL)
         s.rect(120, top_y - 8, 34, 8, rx=2, fill=PAPER, sw=2)
@@ -294,7 +326,7 @@ def desk_frame(s, lv):
     if lv >= 3:
         # desk lamp on the left
         lamp_on = lv >= 6
-        s.ellipse(44, ty - 3, 16, 5, fill=DARK_WOOD, sw=W_DETAIL)
+        s.ellipse(44, ty - 3, 16, 5, fill=sc["dark"], sw=W_DETAIL)
         s.path("M44 %d L60 %d L76 %d" % (ty - 6, ty - 52, ty - 44), fill=None, stroke=INK, sw=W_DETAIL)
         s.path("M64 %d L92 %d L92 %d Q80 %d 70 %d Z" % (ty - 58, ty - 46, ty - 30, ty - 30, ty - 38),
                fill=GLOW if lamp_on else DEEP, sw=W_DETAIL)
@@ -312,24 +344,25 @@ def desk_frame(s, lv):
         s.path("M200 %d q-3 -6 0 -10 q3 -4 0 -8" % (ty - 24), fill=None, stroke=MIST_SHADE, sw=2)
 
 
-def cabinet_frame(s, lv):
+def cabinet_frame(s, lv, sc=None):
+    sc = sc or OWN
     base = 222
     shadow(s, 115, base, 102)
     if lv == 0:
         # a crate on its side, empty
-        s.rect(40, base - 100, 150, 100, rx=6, fill=LIGHT_WOOD, sw=W_MAIN)
-        s.rect(54, base - 86, 122, 72, rx=4, fill=LIGHT_WOOD_SHADE, sw=W_DETAIL)
-        s.line(54, base - 50, 176, base - 50, stroke=LIGHT_WOOD, sw=W_DETAIL)
+        s.rect(40, base - 100, 150, 100, rx=6, fill=sc["light"], sw=W_MAIN)
+        s.rect(54, base - 86, 122, 72, rx=4, fill=sc["light_shade"], sw=W_DETAIL)
+        s.line(54, base - 50, 176, base - 50, stroke=sc["light"], sw=W_DETAIL)
         return
-    wood = LIGHT_WOOD if lv < 3 else (WOOD if lv < 5 else DARK_WOOD)
-    face = LIGHT_WOOD_SHADE if lv < 3 else (LIGHT_WOOD if lv < 5 else WOOD)
+    wood = sc["light"] if lv < 3 else (sc["body"] if lv < 5 else sc.get("top_body", sc["body"]))
+    face = sc["light_shade"] if lv < 3 else (sc["light"] if lv < 5 else sc.get("top_face", sc["light"]))
     h = {1: 110, 2: 118, 3: 126, 4: 150, 5: 150, 6: 150}[lv]
     top = base - h
     x0, x1 = 26, 204
     if lv >= 5:
         # turned feet
         for x in (x0 + 6, x1 - 24):
-            s.path("M%d %d h18 l-4 14 h-10z" % (x, base - 14), fill=DARK_WOOD, sw=W_DETAIL)
+            s.path("M%d %d h18 l-4 14 h-10z" % (x, base - 14), fill=sc["dark"], sw=W_DETAIL)
         bot = base - 14
     else:
         bot = base
@@ -384,7 +417,7 @@ def cabinet_frame(s, lv):
         s.circle(140, tb - 20, 16, fill=CREAM, sw=W_DETAIL)
         s.line(140, tb - 20, 140, tb - 30, stroke=INK, sw=2)
         s.line(140, tb - 20, 147, tb - 17, stroke=INK, sw=2)
-        s.rect(130, tb - 4, 20, 4, rx=2, fill=DARK_WOOD, stroke=None)
+        s.rect(130, tb - 4, 20, 4, rx=2, fill=sc["dark"], stroke=None)
         # carved crest on the top board
         s.path("M95 %d q20 -14 40 0" % (top - 8), fill=None, stroke=GLOW, sw=3)
 
@@ -416,12 +449,216 @@ def rug_frame(s, lv):
                 s.line(x, yb, x, yb + 6, stroke=cols[1], sw=2)
 
 
+# ------------------------------------------------------ painted furniture --
+def motif(s, kind, x0, y0, x1, y1):
+    """What a forest or a seaside colour brings along: ivy and a mushroom, or shells and a starfish."""
+    if kind == "forest":
+        n = int((x1 - x0) / 22)
+        for i in range(n + 1):
+            x = x0 + i * (x1 - x0) / max(n, 1)
+            y = y0 + 5 * math.sin(i * 1.3)
+            s.ellipse(x, y, 9, 5.5, fill=LEAF if i % 2 else LEAF_SHADE, sw=2.5)
+        for x in (x0 + 4, x1 - 4):
+            for k in range(3):
+                s.ellipse(x + (4 if k % 2 else -4), y0 + 18 + k * 16, 5.5, 8, fill=LEAF, sw=2.5)
+        s.rect(x1 - 26, y1 - 16, 8, 14, rx=3, fill=PAPER, sw=2.5)
+        s.path("M%s %s q12 -18 24 0z" % (f(x1 - 34), f(y1 - 14)), fill=BLUSH, sw=2.5)
+        s.circle(x1 - 26, y1 - 21, 2, fill=PAPER, stroke=None)
+    elif kind == "sea":
+        s.path("M%s %s q%s 10 %s 0" % (f(x0), f(y0), f((x1 - x0) / 2), f(x1 - x0)), fill=None, stroke=LIGHT_WOOD, sw=4)
+        for t in (0.2, 0.5, 0.8):
+            s.circle(x0 + (x1 - x0) * t, y0 + 4 + 5 * math.sin(t * 3), 3, fill=LIGHT_WOOD_SHADE, stroke=None)
+        # a scallop shell and a starfish in the corners
+        sx, sy = x0 + 16, y1 - 14
+        s.path("M%s %s l-12 -4 q12 -22 24 0z" % (f(sx), f(sy)), fill=CREAM, sw=2.5)
+        for dx in (-6, 0, 6):
+            s.line(sx, sy, sx + dx, sy - 12, stroke=CREAM_SHADE, sw=2)
+        cx, cy = x1 - 18, y1 - 16
+        pts = []
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            r = 11 if k % 2 == 0 else 4.5
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        s.poly(pts, fill=BLUSH, sw=2.5)
+
+
+def full_bookcase(s, i):
+    """The full bookcase that stands from book level 15, in its colours: wide
+    and low under the wall where the sticker frame hangs, every shelf packed,
+    a globe and a plant kept in the end compartments, lights along the top."""
+    sc = SCHEMES[i]
+    W, H = 270, 166
+    base = 160
+    shadow(s, W / 2, base, W / 2 - 8, 6)
+    x0, x1, top = 10, W - 10, 22
+    s.rect(x0 + 4, base - 14, x1 - x0 - 8, 14, rx=4, fill=sc["dark"], sw=W_DETAIL)
+    s.rect(x0, top, x1 - x0, base - 14 - top, rx=8, fill=sc["body"], sw=W_MAIN)
+    s.rect(x0 - 4, top - 12, x1 - x0 + 8, 16, rx=6, fill=sc["light"], sw=W_MAIN)
+    s.line(x0 + 4, top - 6, x1 - 4, top - 6, stroke=sc["cloth"], sw=2.5)
+    # three shelves; the end compartments hold a globe (top) and a plant (middle)
+    rows = 3
+    inner_top, inner_bot = top + 10, base - 24
+    h = (inner_bot - inner_top) / rows
+    side = 44
+    for k in range(rows):
+        y = inner_top + k * h
+        s.rect(x0 + 10, y, x1 - x0 - 20, h - 8, rx=4, fill=sc["shade"], stroke=None)
+        left = x0 + 14 + (side if k < 2 else 0)
+        book_row(s, left, x1 - 14, y + h - 8, h - 13, 20, 101 + k * 7 + i, hmin=int(h - 24))
+        s.rect(x0 + 6, y + h - 8, x1 - x0 - 12, 8, rx=3, fill=sc["light"], sw=W_DETAIL)
+    gy = inner_top + h - 8
+    s.circle(x0 + 14 + side / 2, gy - 17, 13, fill=MIST, sw=W_DETAIL)
+    s.path("M%s %s q8 6 16 -2" % (f(x0 + 14 + side / 2 - 8), f(gy - 20)), stroke=LEAF_SHADE, sw=2.5)
+    s.rect(x0 + 14 + side / 2 - 6, gy - 4, 12, 4, rx=1, fill=sc["dark"], stroke=None)
+    small_plant(s, x0 + 14 + side / 2, inner_top + 2 * h - 8, 0.62)
+    # lights along the crown
+    s.path("M%d %d Q%d %d %d %d T%d %d" % (x0 - 2, top - 4, W / 4, top + 4, W / 2, top - 2, x1 + 2, top - 2), fill=None,
+           stroke=SOFT_INK, sw=2)
+    for k in range(7):
+        x = x0 + 16 + k * (x1 - x0 - 32) / 6
+        s.circle(x, top + 1 + 2.5 * math.sin(k * 1.7), 3.5, fill=GLOW_LIGHT, sw=1.5)
+    if sc.get("motif"):
+        motif(s, sc["motif"], x0, top - 4, x1, base - 16)
+
+
+def big_bed(s, grade, sc=None):
+    """The large bed from the city: grade 1 the old bed, grade 2 the complete bed."""
+    sc = sc or OWN
+    base = 290
+    shadow(s, 210, base, 200, 8)
+    if grade == 1:
+        # an old iron bedstead with brass knobs, a sagging mattress and a faded quilt
+        bar = SOFT_INK
+        for x, top in ((30, 96), (380, 150)):
+            s.rect(x - 6, top, 12, base - top, rx=5, fill=bar, sw=W_DETAIL)
+            s.circle(x, top - 6, 9, fill=GLOW_SHADE, sw=W_DETAIL)
+        for x, top in ((100, 110), (330, 160)):
+            s.rect(x - 5, top, 10, base - 70 - top, rx=4, fill=bar, sw=W_DETAIL)
+            s.circle(x, top - 5, 7, fill=GLOW_SHADE, sw=2.5)
+        s.path("M30 110 Q65 96 100 116 M30 140 Q65 128 100 146", stroke=bar, sw=5)
+        s.path("M330 166 Q355 156 380 166 M330 196 Q355 186 380 196", stroke=bar, sw=5)
+        s.rect(24, base - 74, 364, 14, rx=6, fill=bar, sw=W_DETAIL)
+        s.path("M40 %d Q210 %d 372 %d V%d H40 Z" % (base - 112, base - 96, base - 112, base - 74), fill=PALE, sw=W_MAIN)
+        s.rect(56, base - 142, 96, 36, rx=16, fill=PAPER, sw=W_MAIN)
+        s.path("M170 %d Q260 %d 368 %d V%d Q260 %d 170 %d Z" % (base - 118, base - 112, base - 118, base - 78, base - 84, base - 78),
+               fill=MIST, sw=W_MAIN)
+        for k, x in enumerate(range(186, 360, 36)):
+            s.rect(x, base - 110, 26, 20, rx=3, fill=(CREAM_SHADE, MIST_SHADE, LIGHT_WOOD)[k % 3], sw=2)
+        s.path("M200 %d l10 6 M280 %d l-8 8" % (base - 92, base - 98), stroke=SOFT_INK, sw=2.5)
+        return
+    # the complete bed: four posts and a canopy, curtains tied back, a plump quilt
+    post = sc["body"]
+    for x in (24, 388):
+        s.rect(x - 9, 30, 18, base - 30, rx=7, fill=post, sw=W_MAIN)
+        s.circle(x, 24, 11, fill=sc["trim"], sw=W_DETAIL)
+    s.rect(10, 34, 392, 26, rx=10, fill=sc["light"], sw=W_MAIN)
+    # the canopy's scalloped valance
+    for k in range(9):
+        x = 26 + k * 42
+        s.path("M%d 60 q21 26 42 0" % x, fill=sc["cloth"], sw=W_DETAIL)
+    # curtains tied back at the posts
+    for x, d in ((36, 1), (376, -1)):
+        s.path("M%d 64 Q%d 140 %d 170 Q%d 200 %d %d H%d Z" % (x, x + 40 * d, x + 14 * d, x + 50 * d, x + 10 * d, base - 70, x),
+               fill=sc["accent"] if sc is not OWN else BLUSH, sw=W_MAIN)
+        s.rect(x + 4 * d - 8, 164, 16, 10, rx=4, fill=sc["trim"], sw=2.5)
+    # headboard with a carved heart, footboard
+    s.path("M34 %d V120 Q34 96 70 96 H118 Q150 96 150 120 V%d Z" % (base - 60, base - 60), fill=sc["shade"], sw=W_MAIN)
+    heart_shape(s, 92, 130, 14, sc["accent"], sw=W_DETAIL)
+    s.rect(338, 170, 44, base - 60 - 170, rx=10, fill=sc["shade"], sw=W_MAIN)
+    # frame, mattress, pillows and quilt
+    s.rect(30, base - 66, 356, 34, rx=8, fill=post, sw=W_MAIN)
+    s.rect(90, base - 12, 16, 12, rx=3, fill=sc["dark"], sw=W_DETAIL)
+    s.rect(310, base - 12, 16, 12, rx=3, fill=sc["dark"], sw=W_DETAIL)
+    mt = base - 100
+    s.rect(40, mt, 336, 38, rx=14, fill=PALE, sw=W_MAIN)
+    s.rect(48, mt - 44, 90, 44, rx=20, fill=MIST, sw=W_MAIN)
+    s.rect(62, mt - 30, 90, 36, rx=17, fill=PAPER, sw=W_MAIN)
+    heart_shape(s, 170, mt - 10, 13, BLUSH, sw=W_DETAIL)
+    top_y = mt - 14
+    s.path("M182 %d Q270 %d 360 %d Q372 %d 370 %d V%d H182 Q174 %d 182 %d Z"
+           % (top_y, top_y - 10, top_y, top_y, top_y + 16, base - 48, (top_y + base - 48) / 2, top_y), fill=sc["cloth"], sw=W_MAIN)
+    cols = [BLUSH, LEAF, RAIN, LAVENDER, GLOW]
+    for i, x in enumerate(range(194, 356, 32)):
+        for j, y in enumerate((top_y + 8, top_y + 32)):
+            s.rect(x, y, 26, 20, rx=4, fill=cols[(i + j) % len(cols)], sw=2)
+    s.path("M182 %d Q176 %d 188 %d" % (top_y + 4, top_y + 24, base - 48), fill=None, stroke=INK, sw=W_DETAIL)
+    # the bear, and fairy lights along the canopy
+    bx, by = 120, mt - 48
+    for dx in (-12, 12):
+        s.circle(bx + dx, by - 14, 8, fill=LIGHT_WOOD, sw=W_DETAIL)
+    s.ellipse(bx, by + 12, 18, 16, fill=LIGHT_WOOD, sw=W_DETAIL)
+    s.circle(bx, by - 4, 15, fill=LIGHT_WOOD, sw=W_DETAIL)
+    s.circle(bx - 5, by - 6, 2, fill=INK, stroke=None)
+    s.circle(bx + 5, by - 6, 2, fill=INK, stroke=None)
+    s.ellipse(bx, by + 1, 5, 3.5, fill=CREAM, stroke=None)
+    s.path("M40 52 Q120 74 206 54 T380 54", fill=None, stroke=SOFT_INK, sw=2)
+    for x, y in ((70, 61), (120, 66), (170, 62), (240, 58), (300, 62), (350, 58)):
+        s.circle(x, y, 4, fill=GLOW_LIGHT, sw=1.5)
+    if sc.get("motif"):
+        motif(s, sc["motif"], 14, 36, 400, base - 40)
+
+
+def rug_colour(s, i):
+    """The rug's painted looks: a white rug for the tints, the forest rug, the sea rug."""
+    cx, cy = 150, 56
+    s.ellipse(cx, cy + 4, 142, 46, fill=INK, stroke=None, fill_opacity=0.15)
+    if i == 0:
+        s.ellipse(cx, cy, 138, 44, fill=PAPER, sw=W_MAIN)
+        s.ellipse(cx, cy, 112, 33, fill=None, stroke=CREAM_SHADE, sw=5)
+        s.ellipse(cx, cy, 74, 20, fill=CREAM, sw=W_DETAIL)
+        for k in range(12):
+            a = k * math.pi / 6
+            s.circle(cx + 94 * math.cos(a), cy + 27 * math.sin(a), 4, fill=CREAM_SHADE, stroke=None)
+        heart_shape(s, cx, cy, 11, CREAM_SHADE, sw=W_DETAIL)
+    elif i == 1:
+        s.ellipse(cx, cy, 138, 44, fill=LEAF, sw=W_MAIN)
+        s.ellipse(cx, cy, 112, 33, fill=None, stroke=LEAF_SHADE, sw=5)
+        for k in range(10):
+            a = k * math.pi / 5
+            with s.group("rotate(%d %s %s)" % (int(math.degrees(a)) + 90, f(cx + 94 * math.cos(a)), f(cy + 27 * math.sin(a)))):
+                s.ellipse(cx + 94 * math.cos(a), cy + 27 * math.sin(a), 9, 5, fill=LEAF_SHADE, sw=2)
+        s.ellipse(cx, cy, 70, 19, fill=CREAM, sw=W_DETAIL)
+        s.rect(cx - 4, cy - 2, 8, 12, rx=3, fill=PAPER, sw=2)
+        s.path("M%d %d q14 -20 28 0z" % (cx - 14, cy), fill=BLUSH, sw=2.5)
+    else:
+        s.ellipse(cx, cy, 138, 44, fill=MIST, sw=W_MAIN)
+        for k, (rx, ry) in enumerate(((116, 35), (92, 27), (68, 19))):
+            s.ellipse(cx, cy, rx, ry, fill=None, stroke=PAPER if k % 2 == 0 else RAIN, sw=4)
+        s.path("M%d %d l-12 -4 q12 -22 24 0z" % (cx - 30, cy + 8), fill=CREAM, sw=2.5)
+        pts = []
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            r = 11 if k % 2 == 0 else 4.5
+            pts.append((cx + 26 + r * math.cos(a), cy + r * math.sin(a)))
+        s.poly(pts, fill=BLUSH, sw=2.5)
+
+
+def shelf_colour(s, i):
+    """The cabinet's painted looks at its top level: white for the tints, the forest, the sea."""
+    sc = TINT_BASE if i == 0 else SCHEMES[3 + i]
+    cabinet_frame(s, 6, sc)
+    if sc.get("motif"):
+        motif(s, sc["motif"], 22, 84, 208, 200)
+
+
+def desk_colour(s, i):
+    desk_frame(s, 6, SCHEMES[i])
+    if SCHEMES[i].get("motif"):
+        motif(s, SCHEMES[i]["motif"], 22, 38, 218, 220)
+
+
 def build(out):
     sheet(210, 150, 16, book_frame).save(out + "/UI/Roomup/back_book(210x150).svg")
     sheet(400, 260, 6, bed_frame).save(out + "/UI/Roomup/head_bed(400x260).svg")
     sheet(240, 240, 7, desk_frame).save(out + "/UI/Roomup/back_desk(240x240).svg")
     sheet(230, 230, 7, cabinet_frame).save(out + "/UI/Roomup/head_shelf(230x230).svg")
     sheet(300, 110, 4, rug_frame).save(out + "/UI/Roomup/rug(300x110).svg")
+    sheet(270, 166, 6, full_bookcase).save(out + "/UI/Roomup/full_book(270x166).svg")
+    sheet(420, 300, 2, lambda s, i: big_bed(s, i + 1)).save(out + "/UI/Roomup/big_bed(420x300).svg")
+    sheet(420, 300, 6, lambda s, i: big_bed(s, 2, SCHEMES[i])).save(out + "/UI/Roomup/big_bed_colour(420x300).svg")
+    sheet(240, 240, 6, desk_colour).save(out + "/UI/Roomup/desk_colour(240x240).svg")
+    sheet(300, 110, 3, rug_colour).save(out + "/UI/Roomup/rug_colour(300x110).svg")
+    sheet(230, 230, 3, shelf_colour).save(out + "/UI/Roomup/shelf_colour(230x230).svg")
 
 
 if __name__ == "__main__":

@@ -62,5 +62,22 @@ DOWN_BACK = [
     ("UI/Roomdown/box_icebox", "box", -60, -215, "icebox box while iceboxbox = 10"),
     ("UI/Roomdown/box_gasrange", "box", 150, -225, "gas range box while gasrangebox = 10"),
 ]
+# What the upper room shows besides its base view when the store says so
+# (drawn over the view's furniture, under the boxes).
+UP_HEAD_BY_STORE = [
+    ("UI/Roomup/big_bed(420x300)", "bigbed", -150, -175, "the large bed instead of the bed once bedmaxlv > 0"),
+    ("UI/Roomup/scarf", None, -215, 230, "winter scarf on its peg while putwinterc = 1"),
+    ("UI/Roomup/summer_hat", None, 215, 250, "summer hat on its peg while putsummerhat = 1"),
+    ("UI/Roomup/rabbit", None, -280, -400, "the rabbit while setrabbit = 1 (tinted by its colour)"),
+    ("UI/Roomup/marimo(90x104)", "marimo", -250, -585, "the marimo's jar while setmarimo = 1, frame = its colour"),
+    ("UI/Roomup/treasure0", None, -160, -360, "treasure 0 until found"),
+    ("UI/Roomup/dish", None, 100, -455, "the dish after a delivery (both views)"),
+]
+UP_BACK_BY_STORE = [
+    ("UI/Roomup/rug(300x110)", "rug", 25, -525, "the second rug picture (scale 0.9), by rug level"),
+    ("UI/Roomup/full_book(270x166)", "fullbook", 225, -237, "the full bookcase from book level 15, frame = its colour"),
+    ("UI/Roomup/map", None, -225, -32, "the treasure map over the desk (scale 0.85) while putmap = 1"),
+    ("UI/Roomup/treasure1", None, 100, -360, "treasure 1 until found"),
+]
 NIGHT = {"up": "UI/Roomup/night01", "down": "UI/Roomdown/night01"}
 VIEWS = {"up_head": UP_HEAD, "up_back": UP_BACK, "down_head": DOWN_HEAD, "down_back": DOWN_BACK}

@@ -45,6 +45,17 @@ def wall(room, view, lv):
     if lv == 1:
         top, bot = (CREAM, CREAM_SHADE) if warm else (PALE, MIST)
         s.rect(0, 0, CW, CH, fill=s.lin([(0, top), (1, bot)]), stroke=None)
+        if not warm:
+            # the attic's first paint: soft plaster strokes, a stencilled
+            # band of raindrops under the roof and a picture rail
+            r = Rng(13 if view == "head" else 19)
+            for _ in range(26):
+                x, y = r.uniform(20, CW - 20), r.uniform(160, 820)
+                s.path("M%s %s q14 -6 28 0" % (f(x), f(y)), stroke=PAPER, sw=3, stroke_opacity=0.7)
+            for i, x in enumerate(range(24, CW, 48)):
+                y = 250 + (i % 2) * 14
+                s.path("M%d %d q-6 10 0 14 q6 -4 0 -14z" % (x, y), fill=RAIN if i % 2 else MIST_SHADE, stroke=None)
+            s.rect(-2, 600, CW + 4, 12, fill=PAPER, stroke=INK, sw=3)
     elif lv == 2:
         a, b = (CREAM, CREAM_SHADE) if warm else (PALE, MIST)
         s.rect(0, 0, CW, CH, fill=a, stroke=None)
