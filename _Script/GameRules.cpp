@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "_Script/CSVReader.h"
 #include "platform/scene/Controller.h"
@@ -202,6 +203,56 @@ void GameRules::read(const Resources& res) {
     }
     if (talkSpeeds.empty()) problems.push_back("Rules/talk_speeds has no rows");
   }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/boxes");
+    Reader r{t, "Rules/boxes", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      BoxInfo b{r.text(i, "name"), r.text(i, "key"), r.integer(i, "closed"), r.integer(i, "price"),
+                r.integer(i, "lovelv"), r.text(i, "room")};
+      if (b.name.empty() || b.key.empty() || b.price <= 0 || b.closed == 1 || (b.room != "up" && b.room != "down"))
+        problems.push_back("Rules/boxes row " + std::to_string(i + 1) + " is not a box");
+      boxes.push_back(std::move(b));
+    }
+    if (boxes.empty()) problems.push_back("Rules/boxes has no rows");
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/foods");
+    Reader r{t, "Rules/foods", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      FoodInfo fd{r.integer(i, "food"), r.integer(i, "menu"), r.integer(i, "price"), r.integer(i, "points")};
+      if (fd.food != i + 1) problems.push_back("Rules/foods: food " + std::to_string(fd.food) + " is out of order");
+      if ((fd.menu != 1 && fd.menu != 2) || fd.price <= 0 || fd.points <= 0)
+        problems.push_back("Rules/foods food " + std::to_string(fd.food) + " needs menu 1 or 2, a price and points");
+      foods.push_back(fd);
+    }
+    if (foods.empty()) problems.push_back("Rules/foods has no rows");
+  }
+  for (auto [path, into, column, scale] :
+       {std::tuple{"Rules/furniture_tints", &furnitureTints, "item", 1.0f},
+        std::tuple{"Rules/pet_colours", &petColours, "pet", 255.0f}}) {
+    CsvTable t = CSVReader::Read(res, path);
+    Reader r{t, path, problems};
+    for (int i = 0; i < t.size(); ++i) {
+      TintInfo c{r.text(i, column), r.integer(i, scale == 1.0f ? "choice" : "colour"),
+                 t.getFloat(i, "r", -1) / scale, t.getFloat(i, "g", -1) / scale, t.getFloat(i, "b", -1) / scale};
+      if (c.name.empty() || c.choice <= 0 || std::min({c.r, c.g, c.b}) < 0 || std::max({c.r, c.g, c.b}) > 1)
+        problems.push_back(std::string(path) + " row " + std::to_string(i + 1) + " is no tint");
+      into->push_back(std::move(c));
+    }
+    if (into->empty()) problems.push_back(std::string(path) + " has no rows");
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/book_list");
+    Reader r{t, "Rules/book_list", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      BookListTab tab{r.text(i, "category"), r.integer(i, "above")};
+      const bool ruled = std::any_of(itemLines.begin(), itemLines.end(),
+                                     [&](const ItemLineRule& l) { return l.item == tab.category; });
+      if (!ruled) problems.push_back("Rules/book_list: '" + tab.category + "' has no rule in Rules/item_lines");
+      bookList.push_back(std::move(tab));
+    }
+    if (bookList.empty()) problems.push_back("Rules/book_list has no rows");
+  }
   // A table that is missing reads as empty: make sure the game never indexes one.
   if (loveLevels.empty()) loveLevels.push_back(LoveLevel{0, {}, 40, 1, 1, "char_12"});
 }
@@ -249,6 +300,38 @@ std::optional<int> GameRules::itemLastRow(const std::string& item, int level) co
   for (const auto& r : itemLines)
     if (r.item == item && level >= r.from && level <= r.to) return r.last;
   return std::nullopt;
+}
+
+const ItemLineRule* GameRules::itemRule(std::string_view item) const {
+  for (const auto& r : itemLines)
+    if (r.item == item) return &r;
+  return nullptr;
+}
+
+const BoxInfo* GameRules::box(std::string_view name) const {
+  for (const auto& b : boxes)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+const FoodInfo* GameRules::food(int number) const {
+  return number >= 1 && size_t(number) <= foods.size() ? &foods[size_t(number - 1)] : nullptr;
+}
+
+namespace {
+const TintInfo* findTint(const std::vector<TintInfo>& list, std::string_view name, int choice) {
+  for (const auto& t : list)
+    if (t.name == name && t.choice == choice) return &t;
+  return nullptr;
+}
+}  // namespace
+
+const TintInfo* GameRules::furnitureTint(std::string_view item, int choice) const {
+  return findTint(furnitureTints, item, choice);
+}
+
+const TintInfo* GameRules::petColour(std::string_view pet, int colour) const {
+  return findTint(petColours, pet, colour);
 }
 
 const GameRules& rules(const Controller& c) { return c.game().shared<GameRules>(); }

@@ -102,6 +102,39 @@ struct TalkSpeedInfo {
   int mark = 0;           // "speedTalkCheck" while it is chosen
 };
 
+// A furniture box that waits to be cleared with hearts.
+struct BoxInfo {
+  std::string name;   // "bed": its level key is name + "lv"
+  std::string key;    // "bedbox"
+  int closed = 10;    // the key's value while the box stands
+  int price = 0;      // hearts
+  int loveLevel = 0;  // the love level it needs
+  std::string room;   // "up" or "down"
+  std::string levelKey() const { return name + "lv"; }
+};
+
+// A food of the delivery; its stamps go on the card "coupon" + menu.
+struct FoodInfo {
+  int food = 0;  // 1 to 8
+  int menu = 0;  // 1 or 2
+  int price = 0;   // hearts
+  int points = 0;  // love points
+};
+
+// The tint of a furniture colour choice drawn on one base picture, or of a
+// pet's colour; channels 0 to 1.
+struct TintInfo {
+  std::string name;  // "rug", "cabinet"; "rabbit", "tutle", "goldfish"
+  int choice = 0;
+  float r = 1, g = 1, b = 1;
+};
+
+// A tab of the book list: the item's lines, shown once its level is above `above`.
+struct BookListTab {
+  std::string category;  // the item: "book", "window", ...
+  int above = 0;
+};
+
 struct FurnitureSheet {
   std::string list;     // the holder's picture list ("bed_spr")
   std::string picture;  // the sheet
@@ -122,6 +155,10 @@ class GameRules {
   std::vector<TalkSpeedInfo> talkSpeeds;
   std::vector<StickerStory> stickerStories;  // by story number; the last ending's number has none
   std::vector<GoalInfo> goals;
+  std::vector<BoxInfo> boxes;
+  std::vector<FoodInfo> foods;  // by food number - 1
+  std::vector<TintInfo> furnitureTints, petColours;
+  std::vector<BookListTab> bookList;  // in the order of the tabs
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 
@@ -135,9 +172,16 @@ class GameRules {
   const GoalInfo* goal(std::string_view key) const;
   // Where every story stops: the picture after its last.
   std::vector<int> stickerStops() const;
+  const BoxInfo* box(std::string_view name) const;
+  const FoodInfo* food(int number) const;
+  // The tint of a choice, or null when the choice is drawn in its own colours.
+  const TintInfo* furnitureTint(std::string_view item, int choice) const;
+  const TintInfo* petColour(std::string_view pet, int colour) const;
   // The last row of the item's lines at this (offset) level, or nullopt when
   // no range holds it (the cursor keeps its last count).
   std::optional<int> itemLastRow(const std::string& item, int level) const;
+  // The item's level key and offset (its first rule), or null.
+  const ItemLineRule* itemRule(std::string_view item) const;
 
  private:
   void read(const Resources& resources);

@@ -14,6 +14,9 @@ inline constexpr StringKey code{"code", ""};          // the save code, 16 hex d
 inline constexpr IntKey language{"langfordata", 0};   // 0 English, 1 Russian
 inline constexpr IntKey place{"place", 0};            // 0 upper room, 1 lower room
 inline constexpr IntKey outtrip{"outtrip", 0};        // 0 home, 1 park, 2 city, 3 forest, 4 seaside
+inline constexpr StringKey outLastTime{"outLastTime", ""};
+inline constexpr IntKey bouttime{"bouttime", 14};     // minutes before the next departure
+inline constexpr IntKey parkgock{"parkgock", 0};      // 1 = the forest was visited on this park outing
 inline constexpr IntKey endbefore{"endbefore", 0};
 inline constexpr IntKey endafter{"endafter", 0};
 
@@ -46,15 +49,49 @@ inline constexpr IntKey allacvdone{"allacvdone", 0};  // stickers placed, 0 to 3
 inline constexpr IntKey thankYouForPlay{"_thank_you_for_play", 0};          // the all-endings achievement
 inline constexpr IntKey thankYouForPlayPlus{"_thank_you_for_playplus", 0};  // its sticker placed
 
-// Furniture levels the conversation reads.
+// Furniture levels (the conversation, the rooms and the shops read them).
 inline constexpr IntKey booklv{"booklv", 0};
 inline constexpr IntKey walllv{"walllv", 0};
 inline constexpr IntKey lightlv{"lightlv", 0};
 inline constexpr IntKey windowlv{"windowlv", 0};
 inline constexpr IntKey seedlv{"seedlv", 0};
+inline constexpr IntKey bedlv{"bedlv", 0};
+inline constexpr IntKey desklv{"desklv", 0};
+inline constexpr IntKey cabinetlv{"cabinetlv", 0};
+inline constexpr IntKey ruglv{"ruglv", 0};
+inline constexpr IntKey bedmaxlv{"bedmaxlv", 0};  // 1 or 2: the large bed from the city
+
+// Furniture colours: the paint cans unlocked and the colour chosen (0 its own look).
+inline constexpr IntKey reformshop{"reformshop", 0};       // 1 once the reform panel is usable
+inline constexpr IntKey canBook{"shoppalette6", 0};
+inline constexpr IntKey canBigBed{"shoppalette7", 0};
+inline constexpr IntKey canDesk{"shoppalette8", 0};
+inline constexpr IntKey canWall{"shoppalette9", 0};
+inline constexpr IntKey canRug{"shoppalette_rug", 0};
+inline constexpr IntKey canCabinet{"shoppalette_cab", 0};
+inline constexpr IntKey setbookpalette{"setbookpalette", 0};
+inline constexpr IntKey setbedpalette{"setbedpalette", 0};
+inline constexpr IntKey setdeskpalette{"setdeskpalette", 0};
+inline constexpr IntKey setwallpalette{"setwallpalette", 0};
+inline constexpr IntKey setrugpalette{"setrugpalette", 0};
+inline constexpr IntKey setcabinetpalette{"setcabinetpalette", 0};
+
+// Pets placed in the upper room and their colours.
+inline constexpr IntKey setmarimo{"setmarimo", 0};
+inline constexpr IntKey setrabbit{"setrabbit", 0};
+inline constexpr IntKey setmarimocolor{"setmarimocolor", 0};
+inline constexpr IntKey setrabbitcolor{"setrabbitcolor", 0};
+
+// Decorations shown in the rooms (the map with the treasures).
+inline constexpr IntKey putwinterc{"putwinterc", 0};
+inline constexpr IntKey putsummerhat{"putsummerhat", 0};
+
+// The upper room.
+inline constexpr IntKey noticeShown{"noticefor260520", 0};  // 99 once the one-time notice was shown
+inline constexpr IntKey dayday{"dayday", 0};                // 1 night, 0 day, as the room last showed it
 
 // The first run.
-inline constexpr IntKey putrug{"putrug", 0};
+inline constexpr IntKey putrug{"putrug", 1};  // 1 = the rug is shown; the first run writes it
 inline constexpr IntKey seedbox{"seedbox", 0};
 inline constexpr IntKey firstRunTimes{"emergencyCODE5", 0};  // 99 once the first-run moments were written
 

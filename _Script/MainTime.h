@@ -19,6 +19,8 @@ class MainTime : public Controller {
   void awake() override;
   void start() override;
   void touchSnow();
+  // Shows the time left until the next delivery, and ends the wait once the hour is full.
+  void deliveryCountdown();
 
   // Flake.
   int snow_i = 0;  // 1 while a flake falls; otherwise the last draw
@@ -58,7 +60,6 @@ class MainTime : public Controller {
   Task updateSec();
   Task rainani();
   void tick();
-  void deliveryCountdown();
   Task goAirplane();
   Task goBalloon(int& flying, float& x, float dir, float endX, float y, GameObject& balloon);
   Task fallSnow();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <map>
 #include <set>
 
 #include "_Script/CSVReader.h"
@@ -206,6 +207,50 @@ TEST(Rules, TheTalkSpeedsAndTheMenusMessages) {
       EXPECT_TRUE(names[l].count(n)) << n;
   }
   EXPECT_EQ(names[0], names[1]);
+}
+
+TEST(Rules, TheUpperRoomsBoxesAndFoodsAreWhatItShows) {
+  // The room's boxes stand on its first start (the menu's first run writes
+  // 10, the ladder's stands while 0), each opens a level that exists.
+  std::set<std::string> names;
+  for (const auto& b : rules().boxes) {
+    names.insert(b.name);
+    EXPECT_EQ(b.key, b.name + "box");
+    EXPECT_TRUE(b.closed == 10 || b.closed == 0) << b.name;
+    EXPECT_GE(b.loveLevel, 0);
+    EXPECT_LE(b.loveLevel, GameRules::kTopLevel);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"bed", "cabinet", "book", "desk", "ladder"}));
+  EXPECT_EQ(rules().box("ladder")->loveLevel, 3);
+  // Two menus of four foods, each worth its price in love or more.
+  ASSERT_EQ(rules().foods.size(), 8u);
+  for (const auto& f : rules().foods) {
+    EXPECT_EQ(f.menu, f.food <= 4 ? 1 : 2) << f.food;
+    EXPECT_GE(f.points, f.price - 1) << f.food;
+  }
+  EXPECT_EQ(rules().food(0), nullptr);
+  EXPECT_EQ(rules().food(9), nullptr);
+}
+
+TEST(Rules, TintsAreTheFirstThreeColoursOfTheirItem) {
+  for (const auto* list : {&rules().furnitureTints, &rules().petColours}) {
+    std::map<std::string, std::set<int>> choices;
+    for (const auto& t : *list) choices[t.name].insert(t.choice);
+    for (const auto& [name, c] : choices) EXPECT_EQ(c, (std::set<int>{1, 2, 3})) << name;
+  }
+  EXPECT_NE(rules().furnitureTint("rug", 1), nullptr);
+  EXPECT_EQ(rules().furnitureTint("rug", 4), nullptr) << "the forest rug has a picture of its own";
+  EXPECT_NE(rules().petColour("rabbit", 3), nullptr);
+}
+
+TEST(Rules, EveryBookListTabReadsItsItemsTableInBothLanguages) {
+  for (const auto& tab : rules().bookList) {
+    for (const char* suffix : {"", "_ru"}) {
+      const CsvTable t = CSVReader::Read(res(), "Talk/talk_" + tab.category + suffix);
+      EXPECT_TRUE(t.has(0, tab.category + "0")) << tab.category << suffix;
+    }
+    EXPECT_NE(rules().itemRule(tab.category), nullptr) << tab.category;
+  }
 }
 
 }  // namespace

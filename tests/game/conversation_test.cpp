@@ -292,7 +292,7 @@ TEST_F(Conversation, TheSecondBackPressSaysGoodbyeSavesAndQuits) {
 
 TEST_F(Conversation, AnOpenNoticeTakesTheBackKeyAndTheTouches) {
   firstStart();
-  g.closeGameFor(8 * 24h);  // the long-absence notice is up
+  awayFor(8 * 24h);  // the long-absence notice is up
   ASSERT_TRUE(g.visible("Canvas/LongAbsence"));
   const int talks = g.store().getInt("talk");
   EXPECT_EQ(g.touch("Canvas/TalkButton"), "Canvas/LongAbsence") << "the talk button lies under the notice";
@@ -419,7 +419,7 @@ TEST_F(Conversation, TheTalkItemDoublesPointsForTheVisit) {
   EXPECT_FALSE(g.visible("Canvas/TalkItem"));
   talk();
   EXPECT_EQ(g.store().getInt("lovepoint"), 2);
-  g.closeGameFor(1min);
+  awayFor(1min);
   talk();
   EXPECT_EQ(g.store().getInt("lovepoint"), 3) << "only for the rest of that visit";
 }

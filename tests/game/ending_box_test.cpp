@@ -140,6 +140,7 @@ TEST_F(EndingBoxTest, AllNineGiveTheCompletedLookAndTheAchievementOnce) {
   EXPECT_FALSE(g.visible("Popup/Panel")) << "given once";
   EXPECT_EQ(g.store().getInt("_thank_you_for_play"), 1);
   g.closeGameFor(1h);
+  enterRoom(g);
   open();
   EXPECT_FALSE(g.visible("Popup/Panel")) << "nor after a restart";
 }

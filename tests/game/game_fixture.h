@@ -33,15 +33,29 @@ inline void readHomeHelp(HeadlessGame& g) {
 
 inline std::string momentAgo(HeadlessGame& g, Duration d) { return moment::format(g.clock().nowUtc() - d); }
 
+// The upper room opens under its title overlay, and on the first start with
+// its one-time notice and the home help over the room. Tests that are about
+// the room itself put the title and the notice away as the room change does,
+// without a frame, so that the clocks keep the phase the tests count on (a tap
+// runs a frame the device clock does not see); the help is read through.
+inline void passTitle(HeadlessGame& g) {
+  if (g.visible("Title")) g.game().runOperation(g.require("Title"), "FirstRoomFunction.closeTitle");
+  if (g.visible("Notice/Window")) g.game().runOperation(g.require("Notice/Window"), "FirstRoomFunction.closeNotice");
+}
+inline void enterRoom(HeadlessGame& g) {
+  passTitle(g);
+  readHomeHelp(g);
+}
+
 // Starts in a room as a returning player would find it: the first-run set-up
 // done once, then the store edited while the game is closed.
 class RoomTest : public ::testing::Test {
  protected:
   explicit RoomTest(std::string scene = "Main") : g(sceneOptions(scene)) {}
-  // The very first start, with the home help read through.
+  // The very first start: past the title and the notice, the home help read through.
   void firstStart() {
     g.start();
-    readHomeHelp(g);
+    enterRoom(g);
   }
   // Closes the game, lets `edit` change the store, starts again.
   template <class Edit>
@@ -49,6 +63,12 @@ class RoomTest : public ::testing::Test {
     g.stop();
     g.editStore(edit);
     g.start();
+    enterRoom(g);
+  }
+  // Closes the game for that long and comes back into the room.
+  void awayFor(Duration d) {
+    g.closeGameFor(d);
+    enterRoom(g);
   }
   HeadlessGame g;
 };

@@ -68,6 +68,7 @@ TEST(InfoCardStarts, TheNoticeOfMissingGoalsShowsOncePerStartAndLevel) {
     for (int i = 0; i < 40 && g.sceneName() != "Main"; ++i) g.advance(0.25);
     ASSERT_EQ(g.sceneName(), "Main");
     g.advance(0.5);
+    enterRoom(g);
   };
   const std::string card = kCard;
   auto open = [&] { g.tapOperation("MainBtnEvt.openWindow(0)"); };
@@ -336,10 +337,10 @@ TEST_F(InfoCard, ThePurseShowsTheCurrencyOfThePlace) {
   for (Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, false},
                  Case{4, false, true}}) {
     startWith([&](SettingsStore& s) {
-      s.setInt("outtrip", c.trip);
       s.setInt(s.getString("code") + "cv", 7);
       s.setInt(s.getString("code") + "dm", 8);
     });
+    g.store().setInt("outtrip", c.trip);  // the upper room starts at home; the card reads the place now
     openCard();
     EXPECT_EQ(g.visible(at("Front/Purse/Clovers")), c.clovers) << "outtrip " << c.trip;
     EXPECT_EQ(g.visible(at("Front/Purse/Diamonds")), c.diamonds) << "outtrip " << c.trip;

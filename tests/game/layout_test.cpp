@@ -94,6 +94,7 @@ class Layout : public ::testing::TestWithParam<Setting> {
       edit(s);
     });
     g->start();
+    enterRoom(*g);
     if (GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");
     g->advance(0.5);
   }
@@ -139,6 +140,7 @@ TEST_P(Layout, NoTwoPiecesShownTogetherOverlap) {
   g->back();
   check("the quit dialogue while he sleeps");
   g->closeGameFor(8 * 24h);
+  enterRoom(*g);
   if (GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");
   ASSERT_TRUE(g->visible("Canvas/LongAbsence"));
   check("the long-absence notice");
@@ -237,11 +239,96 @@ INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
                                   (i.param.language ? "Russian" : "English");
                          });
 
+// The upper room's own pieces: every furniture touch, pet, treasure and the
+// room's buttons at once, the same with a talk over them, and each of its
+// windows and notices with what they hold.
+class UpperLayout : public Layout {};
+
+TEST_P(UpperLayout, TheRoomsTouchesAndWindowsKeepApart) {
+  auto furnished = [](SettingsStore& s) {
+    for (const char* box : {"bedbox", "cabinetbox", "deskbox", "bookbox", "ladderbox"}) s.setInt(box, 1);
+    for (const char* key : {"setmarimo", "setrabbit", "putmap", "putwinterc", "putsummerhat"}) s.setInt(key, 1);
+    s.setInt("booklv", 15);
+    s.setInt("bedmaxlv", 2);
+    s.setInt("lovelv", 3);
+    s.setInt(s.getString("code") + "ht", 99);
+  };
+  restart(furnished);
+  g->require("Room/Dish").setActive(true);
+  check("the furnished room with the dish");
+  g->tap("Canvas/TalkButton");
+  g->advance(0.5);
+  check("a talk over the furnished room");
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    s.setInt("ladderbox", 0);
+  });
+  if (!GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");
+  g->tap("Room/BackBoxes/LadderBox");
+  check("the box dialog with the level it needs");
+  g->tap("BoxDialog/Window/No");
+  g->tap("Canvas/RoomBar/Delivery");
+  check("the delivery window");
+  g->tap("Delivery/Window/Menu2");
+  check("a menu");
+  g->tap("Delivery/Menu2/Food6");
+  check("the order's confirmation");
+  g->tap("Delivery/Confirm/Yes");
+  check("the delivery on its way");
+  g->tap("Delivery/Illust/Touch");
+  g->tap("Canvas/RoomBar/Delivery");
+  ASSERT_TRUE(g->visible("Toasts/DeliveryNotYet"));
+  check("the notice of a delivery on its way");
+  g->advance(4);
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    s.setInt("beadal", 0);
+    s.setInt("coupon1", 10);
+    s.setInt("windowlv", 8);
+    s.setInt("seedlv", 10);
+    s.setInt("walllv", 3);
+    s.setInt("lightlv", 4);
+  });
+  g->tap("Canvas/RoomBar/Delivery");
+  check("a full stamp card");
+  g->tap("Delivery/Window/Card1/Free");
+  check("the free delivery");
+  g->tap("Delivery/Free/No");
+  g->tap("Delivery/Window/Help");
+  check("the delivery's help");
+  g->back();
+  g->tap("Canvas/RoomBar/BookList");
+  check("the book list with every tab");
+  g->tap("BookList/Window/Tabs/Book");
+  g->tap("BookList/Window/Levels/Book/Level12");
+  check("a page of the book list");
+  g->back();
+  if (!GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");
+  g->tap("Room/BackFurniture/Map");
+  check("the map");
+  g->back();
+  g->closeGameFor(1min);
+  check("the title");
+  // The prompt to go back out, under the title when the room opens.
+  g->stop();
+  g->editStore([](SettingsStore& s) { s.setInt("outorhome", 2); });
+  g->start();
+  g->tap("Title");
+  check("the back-again prompt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Upper, UpperLayout,
+                         ::testing::Values(Setting{"Main", false, 0}, Setting{"Main", true, 0}, Setting{"Main", false, 1},
+                                           Setting{"Main", true, 1}),
+                         [](const ::testing::TestParamInfo<Setting>& i) {
+                           return std::string(i.param.back ? "Back" : "Front") + (i.param.language ? "Russian" : "English");
+                         });
+
 // The check itself finds a piece put onto another.
 TEST(LayoutCheck, FindsAPieceMovedOntoAnother) {
   HeadlessGame g(sceneOptions("Main"));
   g.start();
-  readHomeHelp(g);
+  enterRoom(g);
   g.advance(0.5);
   ASSERT_TRUE(layoutFaults(g.game()).empty());
   GameObject& item = g.require("Canvas/TalkItem");

@@ -41,6 +41,7 @@ class MenuTest : public ::testing::Test {
       edit(s);
     });
     g.start();
+    enterRoom(g);
     g.frames(2);
   }
   void start() {

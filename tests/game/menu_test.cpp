@@ -84,6 +84,7 @@ TEST_F(Menu, ThePanelShowsWhenTheOptionIsTickedAndKeepsItAcrossAStart) {
   EXPECT_TRUE(g.visible(kBar + "Currency"));
   EXPECT_EQ(g.picture(kOptions + "ShowHave"), "UI/Menu/check_on");
   g.closeGameFor(1min);
+  enterRoom(g);
   EXPECT_TRUE(g.visible(kBar + "Currency"));
   g.tap(kButtons + "Options");
   EXPECT_EQ(g.picture(kOptions + "ShowHave"), "UI/Menu/check_on");
@@ -206,6 +207,7 @@ TEST_F(Menu, TheFirstStartsHelpTurnsItsSevenPagesInTheLanguage) {
     HeadlessGame fresh(menuOptions("Main"));
     fresh.editStore([&](SettingsStore& s) { s.setInt("langfordata", lang); });
     fresh.start();
+    passTitle(fresh);
     const std::string sfx = lang ? "_ru" : "";
     for (int page = 0; page < 7; ++page) {
       ASSERT_TRUE(fresh.visible(kDialogs + "FirstHelp"));
@@ -279,6 +281,7 @@ TEST_F(Menu, AChosenSpeedIsMarkedToastedAndTyped) {
   EXPECT_EQ(g.picture(kOptions + "SpeedChooser/Fast"), "UI/Menu/speed2_on");
   EXPECT_EQ(g.picture(kOptions + "SpeedChooser/Slow"), "UI/Menu/speed0_off");
   g.closeGameFor(1min);
+  enterRoom(g);
   g.tap(kButtons + "Options");
   g.tap(kOptions + "Speed");
   EXPECT_EQ(g.picture(kOptions + "SpeedChooser/Fast"), "UI/Menu/speed2_on") << "marked again at the next start";
@@ -451,6 +454,7 @@ TEST_F(Menu, TheLooksAndHelpsOthersCallForAreTheMenus) {
   EXPECT_TRUE(g.visible(kButtons + "Home"));
   EXPECT_FALSE(g.visible(kButtons + "Shop"));
   g.closeGameFor(1min);
+  enterRoom(g);
   EXPECT_TRUE(g.visible(kButtons + "Shop")) << "at home the shop's look comes back by itself";
   g.tap(kButtons + "Shop");
   for (const char* which : {"reform", "storage"}) {

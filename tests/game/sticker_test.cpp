@@ -108,6 +108,7 @@ TEST_F(Stickers, PlacingTheFirstTalkStickerPlaysItsStoryAndOpensTheFrame) {
   EXPECT_FALSE(g.visible(std::string(kFrame) + "/Slot1"));
   // And it survives a restart.
   g.closeGameFor(1h);
+  enterRoom(g);
   g.advance(0.2);
   g.tap("GMtag/Menu/TopBar/ViewToggle");
   EXPECT_EQ(g.picture(kWall), "UI/Frame/wall(150x140)#1");

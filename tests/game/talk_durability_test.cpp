@@ -42,7 +42,7 @@ TEST(TalkDurability, KilledAfterTheTalksFirstWriteKeepsAllOfItOrNone) {
     };
     HeadlessGame g(o);
     g.start();
-    readHomeHelp(g);
+    enterRoom(g);
     g.advance(1);
     armed = true;
     g.tap("Canvas/TalkButton");

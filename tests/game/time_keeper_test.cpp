@@ -27,7 +27,7 @@ TEST_F(TimeKeeper, FirstStartPaysSixHundredAndFillsTalks) {
 TEST_F(TimeKeeper, TheFirstRunHappensOnce) {
   firstStart();
   const std::string firstCode = code(g);
-  g.closeGameFor(3h);
+  awayFor(3h);
   EXPECT_EQ(code(g), firstCode);
   EXPECT_EQ(coldRain(g), 600 + 180);
 }
@@ -88,10 +88,10 @@ TEST_F(TimeKeeper, ADamagedRefillMomentStartsAFreshPeriod) {
 TEST_F(TimeKeeper, RainForTimeAwayUpToAWeek) {
   firstStart();
   const int start = coldRain(g);
-  g.closeGameFor(10080min);
+  awayFor(10080min);
   EXPECT_EQ(coldRain(g), start + 10080);
   EXPECT_FALSE(g.visible("Canvas/LongAbsence"));
-  g.closeGameFor(10081min);
+  awayFor(10081min);
   EXPECT_EQ(coldRain(g), start + 10080) << "more than a week away pays nothing";
   EXPECT_TRUE(g.visible("Canvas/LongAbsence"));
   EXPECT_EQ(g.picture("Canvas/LongAbsence"), "UI/Notice/longabsence");
@@ -102,7 +102,7 @@ TEST_F(TimeKeeper, RainForTimeAwayUpToAWeek) {
 TEST_F(TimeKeeper, TheLongAbsenceNoticeSpeaksRussianInRussian) {
   firstStart();
   restartWith([&](SettingsStore& s) { s.setInt("langfordata", 1); });
-  g.closeGameFor(8 * 24h);
+  awayFor(8 * 24h);
   EXPECT_TRUE(g.visible("Canvas/LongAbsence"));
   EXPECT_EQ(g.picture("Canvas/LongAbsence"), "UI/Notice/longabsence_ru");
 }

@@ -49,12 +49,12 @@ cli)
   done
   [ "$line" = "}" ] || fail "no dump came while the game waited for more: $(cat "$work/err")"
   case $scene in *'"Main"'*) ;; *) fail "the first dump shows $scene" ;; esac
-  printf 'tap Canvas/TalkButton\nexpect store talk int 4\nexpect store talk int 9\n' >&"$to_game"
+  printf 'tap Title\ntap Notice/Window/Close\ntap Canvas/TalkButton\nexpect store talk int 4\nexpect store talk int 9\n' >&"$to_game"
   exec {to_game}>&-
   wait "$pid"
   rc=$?
   [ $rc = 1 ] || fail "a failed expectation from standard input exited $rc"
-  grep -q "^line 7: expected 'talk' to be int 9; found int 4" "$work/err" || fail "unclear: $(cat "$work/err")"
+  grep -q "^line 9: expected 'talk' to be int 9; found int 4" "$work/err" || fail "unclear: $(cat "$work/err")"
   echo "script from standard input: a dump at once, failures by line"
 
   # A kept save plays on the real clock: it never goes back between runs.

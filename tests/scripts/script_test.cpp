@@ -20,6 +20,10 @@ struct Played {
   std::string out, err;
 };
 
+// What covers the upper room when a first start opens it: the title overlay
+// and the one-time notice, touched away.
+const char* const kIntoTheRoom = "tap Title\ntap Notice/Window/Close\n";
+
 HeadlessOptions inTheRoom() {
   HeadlessOptions o;
   o.firstScene = "Main";
@@ -79,15 +83,15 @@ TEST(Script, BadInputStopsTheRunWithItsLine) {
       {"an operation nobody shows", "tap @Nobody.nothing\n", "line 1: no shown, interactable button runs"},
       // Shown, but the close button waits while the line is typed.
       {"an optional tap on a button that cannot be tapped",
-       "tap Canvas/TalkButton\ntap? Canvas/TalkBalloon/Close\n",
-       "line 2: 'Canvas/TalkBalloon/Close' is not interactable"},
+       std::string(kIntoTheRoom) + "tap Canvas/TalkButton\ntap? Canvas/TalkBalloon/Close\n",
+       "line 4: 'Canvas/TalkBalloon/Close' is not interactable"},
       {"back with more words", "back now\n", "line 1: back takes nothing more"},
       {"an unknown expectation", "expect rain\n", "line 1: expect what?"},
       {"expect text without is or contains", "expect text Canvas/TalkButton/Count 5\n",
        "line 1: expect text needs PATH is TEXT"},
       {"expect store with a bad value", "expect store talk int five\n", "line 1: 'five' is not an int"},
-      {"after the game closed itself", "back\nback\nadvance 1.5\ntap Canvas/TalkButton\n",
-       "line 4: the game has closed; 'tap' cannot be carried out"},
+      {"after the game closed itself", std::string(kIntoTheRoom) + "back\nback\nadvance 1.5\ntap Canvas/TalkButton\n",
+       "line 6: the game has closed; 'tap' cannot be carried out"},
   };
   for (const auto& c : cases) {
     const Played r = play(c.script + "dump\n");
@@ -119,6 +123,8 @@ expect store talkspeed absent
 set talkspeed float 0.05
 expect store talkspeed float 0.05
 set {code}h int 7
+tap Title
+tap Notice/Window/Close
 tap @TalkEvt.talkA
 expect hidden Canvas/TalkButton
 expect store {code}h int 8
@@ -185,7 +191,7 @@ dump
 TEST(Script, AnOptionalTapDoesNothingWhenNothingIsShown) {
   HeadlessGame g(inTheRoom());
   helpRead(g);
-  Played r = play(g, R"(tap? Canvas/Answers/Answer1
+  Played r = play(g, std::string(kIntoTheRoom) + R"(tap? Canvas/Answers/Answer1
 tap? Canvas/NoSuchThing
 tap? @TalkEvt.choiceBtn1
 tap? @Nobody.nothing
@@ -207,7 +213,7 @@ TEST(Script, TheStoreIsReadWithoutTheGame) {
   EXPECT_EQ(r.rc, 0) << r.err;
   EXPECT_EQ(g.starts(), 0) << "sets and store expectations prepare the first start";
 
-  r = play(g, R"(advance 1
+  r = play(g, std::string(kIntoTheRoom) + R"(advance 1
 back
 back
 advance 1.5
@@ -216,7 +222,7 @@ expect scene Main
 dump
 )");
   EXPECT_EQ(r.rc, 1);
-  EXPECT_EQ(r.err, "line 6: expected scene 'Main'; found the game closed\n1 of 2 expectations failed\n");
+  EXPECT_EQ(r.err, "line 8: expected scene 'Main'; found the game closed\n1 of 2 expectations failed\n");
   EXPECT_THAT(r.out, HasSubstr("\"scene\": \"\"")) << "a dump still shows what is left";
 }
 

@@ -69,7 +69,7 @@ UP_HEAD_BY_STORE = [
     ("UI/Roomup/scarf", None, -215, 230, "winter scarf on its peg while putwinterc = 1"),
     ("UI/Roomup/summer_hat", None, 215, 250, "summer hat on its peg while putsummerhat = 1"),
     ("UI/Roomup/rabbit", None, -280, -400, "the rabbit while setrabbit = 1 (tinted by its colour)"),
-    ("UI/Roomup/marimo(90x104)", "marimo", -250, -585, "the marimo's jar while setmarimo = 1, frame = its colour"),
+    ("UI/Roomup/marimo(90x104)", "marimo", -150, -598, "the marimo's jar (scale 0.75) while setmarimo = 1, frame = its colour"),
     ("UI/Roomup/treasure0", None, -160, -360, "treasure 0 until found"),
     ("UI/Roomup/dish", None, 100, -455, "the dish after a delivery (both views)"),
 ]
