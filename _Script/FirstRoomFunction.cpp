@@ -58,6 +58,13 @@ void requireText(Fields& f, GameObject* o, const char* name) {
   if (o && !o->text()) f.error(name, "needs a text");
 }
 
+// The check of an operation whose one argument numbers a thing of the room.
+std::function<std::string(const std::vector<OpArg>&)> between(int lo, int hi, const char* what) {
+  return [=](const std::vector<OpArg>& a) {
+    const int n = std::get<std::int32_t>(a[0]);
+    return n >= lo && n <= hi ? std::string() : std::string(what);
+  };
+}
 }  // namespace
 
 void FirstRoomFunction::bind(Fields& f) {
@@ -691,32 +698,16 @@ LL_CONTROLLER(FirstRoomFunction, LL_OP(FirstRoomFunction, closeTitle), LL_OP(Fir
                             }),
               LL_OP(FirstRoomFunction, boxOpen), LL_OP(FirstRoomFunction, boxYes), LL_OP(FirstRoomFunction, boxNo),
               LL_OP(FirstRoomFunction, closeNeed), LL_OP(FirstRoomFunction, openBeadal),
-              LL_OP_CHECKED(FirstRoomFunction, beadalType,
-                            [](const std::vector<OpArg>& a) {
-                              const int t = std::get<std::int32_t>(a[0]);
-                              return t == 1 || t == 2 ? std::string() : "there are menus 1 and 2";
-                            }),
+              LL_OP_CHECKED(FirstRoomFunction, beadalType, between(1, 2, "there are menus 1 and 2")),
               LL_OP(FirstRoomFunction, BeadalTypeClose),
-              LL_OP_CHECKED(FirstRoomFunction, BuyFood,
-                            [](const std::vector<OpArg>& a) {
-                              const int n = std::get<std::int32_t>(a[0]);
-                              return n >= 1 && n <= 8 ? std::string() : "there are foods 1 to 8";
-                            }),
+              LL_OP_CHECKED(FirstRoomFunction, BuyFood, between(1, 8, "there are foods 1 to 8")),
               LL_OP(FirstRoomFunction, OpenBeadalYN), LL_OP(FirstRoomFunction, BuyFoodYes),
               LL_OP(FirstRoomFunction, buyFoodNo), LL_OP(FirstRoomFunction, closeBeadal),
               LL_OP(FirstRoomFunction, CloseBeadalIllust), LL_OP(FirstRoomFunction, CleanDish),
-              LL_OP_CHECKED(FirstRoomFunction, OpenCoupon,
-                            [](const std::vector<OpArg>& a) {
-                              const int t = std::get<std::int32_t>(a[0]);
-                              return t == 1 || t == 2 ? std::string() : "there are cards 1 and 2";
-                            }),
+              LL_OP_CHECKED(FirstRoomFunction, OpenCoupon, between(1, 2, "there are cards 1 and 2")),
               LL_OP(FirstRoomFunction, useCouponY), LL_OP(FirstRoomFunction, useCouponN),
               LL_OP(FirstRoomFunction, OpenHelpBeadal), LL_OP(FirstRoomFunction, CloseHelp),
-              LL_OP_CHECKED(FirstRoomFunction, OpenTra,
-                            [](const std::vector<OpArg>& a) {
-                              const int t = std::get<std::int32_t>(a[0]);
-                              return t == 0 || t == 1 ? std::string() : "this room hides the treasures 0 and 1";
-                            }),
+              LL_OP_CHECKED(FirstRoomFunction, OpenTra, between(0, 1, "this room hides the treasures 0 and 1")),
               LL_OP(FirstRoomFunction, OpenMap), LL_OP(FirstRoomFunction, CloseMap),
               LL_OP(FirstRoomFunction, AtoastShow), LL_OP(FirstRoomFunction, AcBtnShowInfoBack),
               LL_OP(FirstRoomFunction, useLadder),
