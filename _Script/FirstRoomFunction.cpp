@@ -17,6 +17,7 @@
 #include "_Script/SoundEvt.h"
 #include "_Script/StoredIndex.h"
 #include "_Script/TalkEvt.h"
+#include "_Script/TransitionBlocker.h"
 #include "_Script/classLoad/LoadingData.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Fields.h"
@@ -209,10 +210,7 @@ void FirstRoomFunction::start() {
 
   s.set(keys::outtrip, 0);
   s.set(keys::place, 0);
-  if (GameObject* blocker = findWithTag("scene")) {
-    const Vec2 at = blocker->worldPosition();
-    blocker->setWorldPosition({-4000, at.y});
-  }
+  transition::park(*this);
   // The menus show what the table asks and gives.
   const GameRules& r = rules(*this);
   for (size_t i = 0; i < foodPrices_.size(); ++i)

@@ -253,6 +253,18 @@ void GameRules::read(const Resources& res) {
     }
     if (bookList.empty()) problems.push_back("Rules/book_list has no rows");
   }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/souvenirs");
+    Reader r{t, "Rules/souvenirs", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      SouvenirInfo s{r.integer(i, "index"), {}};
+      if (auto c = parseCondition(r.text(i, "earned"))) s.earned = *c;
+      else problems.push_back("Rules/souvenirs row " + std::to_string(i + 1) + ": 'earned' is no condition");
+      if (s.index != i) problems.push_back("Rules/souvenirs: souvenir " + std::to_string(s.index) + " is out of order");
+      souvenirs.push_back(std::move(s));
+    }
+    if (souvenirs.empty()) problems.push_back("Rules/souvenirs has no rows");
+  }
   // A table that is missing reads as empty: make sure the game never indexes one.
   if (loveLevels.empty()) loveLevels.push_back(LoveLevel{0, {}, 40, 1, 1, "char_12"});
 }

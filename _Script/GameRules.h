@@ -135,6 +135,13 @@ struct BookListTab {
   int above = 0;
 };
 
+// An outing souvenir the lower room can put on its shelf: entry `index`
+// (setoutgoods index + 1), earned when its condition holds.
+struct SouvenirInfo {
+  int index = 0;
+  Condition earned;
+};
+
 struct FurnitureSheet {
   std::string list;     // the holder's picture list ("bed_spr")
   std::string picture;  // the sheet
@@ -159,6 +166,7 @@ class GameRules {
   std::vector<FoodInfo> foods;  // by food number - 1
   std::vector<TintInfo> furnitureTints, petColours;
   std::vector<BookListTab> bookList;  // in the order of the tabs
+  std::vector<SouvenirInfo> souvenirs;  // by entry
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 

@@ -7,13 +7,16 @@
 
 namespace ll {
 
-HourWait hourWait(TimePoint from, TimePoint now) {
+HourWait hourWait(TimePoint from, TimePoint now) { return minuteWait(from, now, 59); }
+
+HourWait minuteWait(TimePoint from, TimePoint now, std::int64_t minutes) {
   auto seconds = moment::elapsedSeconds(from, now);
-  auto minutes = moment::elapsedMinutes(from, now);
-  if (seconds < 0) seconds = minutes = 0;
-  if (59 - minutes < 0) return {"00:00", true};
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", int(59 - minutes), int(59 - seconds % 60));
+  auto passed = moment::elapsedMinutes(from, now);
+  if (seconds < 0) seconds = passed = 0;
+  const std::int64_t left = minutes - passed;
+  if (left < 0) return {"00:00", true};
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02lld:%02d", static_cast<long long>(left), int(59 - seconds % 60));
   return {buf, false};
 }
 

@@ -3,6 +3,7 @@
 // down, the positions of their events, and the pieces they build into the
 // room's own views.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ struct HourWait {
   bool over = false;
 };
 HourWait hourWait(TimePoint from, TimePoint now);
+// The same for a wait shown from `minutes`:59 down, over once `minutes` + 1
+// whole minutes have passed (the next departure waits "bouttime").
+HourWait minuteWait(TimePoint from, TimePoint now, std::int64_t minutes);
+
+// Night, at home and out: a local hour before 6 or after 17.
+inline bool isNight(const LocalTime& t) { return t.hour < 6 || t.hour > 17; }
 
 namespace clockpiece {
 // The clocks keep their events' positions in world units of the layer each

@@ -144,6 +144,35 @@ inline constexpr IntKey setputmap{"setputmap", 0};
 inline constexpr IntKey gettre[6] = {{"gettre0", 0}, {"gettre1", 0}, {"gettre2", 0},
                                      {"gettre3", 0}, {"gettre4", 0}, {"gettre5", 0}};  // 1 a treasure found
 
+// The way between the rooms and out: the ladder and the departures.
+inline constexpr IntKey countladderst{"countladderst", 0};  // room changes by the ladder
+inline constexpr IntKey unlockshop{"unlockshop", 0};        // 10 once the lower room was visited
+inline constexpr IntKey ladderbox{"ladderbox", 0};          // 1 once the attic's ladder box was cleared
+inline constexpr IntKey outtimeon{"outtimeon", 0};          // 1 while the departure's countdown runs
+inline constexpr IntKey acgocheck{"acgocheck", 0};          // 1 from a departure until the arrival counted it
+inline constexpr IntKey adwait{"wait", 0};                  // 2 = no ad was ready
+
+// The lower room.
+inline constexpr IntKey gasrangelv{"gasrangelv", 0}, iceboxlv{"iceboxlv", 0}, shelflv{"shelflv", 0};
+inline constexpr IntKey mat1lv{"mat1lv", 0}, mat2lv{"mat2lv", 0}, drawerlv{"drawerlv", 0};
+inline constexpr IntKey umbrellalv{"umbrellalv", 0};
+inline constexpr IntKey lightmaxlv{"lightmaxlv", 0};        // 1 or 2: the lamp upgraded in the city
+inline constexpr IntKey egg{"egg", 0};                      // 1 = an egg for cooking (from the icebox box)
+inline constexpr IntKey setmatpalette{"setmatpalette", 0}, setmat2palette{"setmat2palette", 0};
+inline constexpr IntKey setshelfpalette{"setshelfpalette", 0}, setdrawerpalette{"setdrawerpalette", 0};
+inline constexpr IntKey setwindowpalette{"setwindowpalette", 0}, setlightpalette{"setlightpalette", 0};
+inline constexpr IntKey canLight{"shoppalette3", 0}, canWindow{"shoppalette4", 0};  // paint cans usable
+inline constexpr IntKey canDrawer{"shoppalette5", 0};
+inline constexpr IntKey wateringcanshop{"wateringcanshop", 0};  // 2 = bought
+inline constexpr IntKey putwatercan{"putwatercan", 1};          // 0 = put away
+inline constexpr IntKey waterpurifiershop{"waterpurifiershop", 0};  // 2 = bought
+inline constexpr IntKey switchshop{"switchshop", 0};                // 2 = bought
+inline constexpr IntKey lightover{"lightover", 0};  // at night: 1 the switch is on
+inline constexpr IntKey settutle{"settutle", 0}, setgoldfish{"setgoldfish", 0};  // 1 = in the room
+inline constexpr IntKey settutlecolor{"settutlecolor", 0}, setfishcolor{"setfishcolor", 0};
+inline constexpr IntKey setoutgoods{"setoutgoods", 0};  // the souvenir on the desk: 1 to 10, 0 none
+inline constexpr IntKey outspade{"outspade", 0};        // the note supplies' spade grant state
+
 // Volumes.
 inline constexpr FloatKey bgm{"bgm", 1.0f};
 inline constexpr FloatKey bgs{"bgs", 1.0f};

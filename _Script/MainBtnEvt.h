@@ -42,6 +42,8 @@ class MainBtnEvt : public CavasData {
   void windowsOpen();           // the dim background and the close button
   void backKey();               // a window's back key: everything closes 0.01 s later
   void outingLook(bool outing); // the go-home button instead of the shop's, or back
+  bool buttonsShown() const { return buttons_ && buttons_->activeSelf(); }  // the main button group is out
+  int openedWindow() const { return openWindow_; }  // 0 information, 1 shop, 2 options; -1 none
 
   // The currency panel.
   void showHave();   // slides it to its other rest position (blocked)

@@ -209,19 +209,22 @@ TEST(Rules, TheTalkSpeedsAndTheMenusMessages) {
   EXPECT_EQ(names[0], names[1]);
 }
 
-TEST(Rules, TheUpperRoomsBoxesAndFoodsAreWhatItShows) {
-  // The room's boxes stand on its first start (the menu's first run writes
-  // 10, the ladder's stands while 0), each opens a level that exists.
-  std::set<std::string> names;
+TEST(Rules, TheRoomsBoxesAndTheUpperRoomsFoodsAreWhatTheyShow) {
+  // The rooms' boxes stand on the first start (the menu's first run writes
+  // 10, -10 for the seed; the ladder's and the door's stand while 0), each
+  // opens a level that exists.
+  std::map<std::string, std::set<std::string>> names;
   for (const auto& b : rules().boxes) {
-    names.insert(b.name);
+    names[b.room].insert(b.name);
     EXPECT_EQ(b.key, b.name + "box");
-    EXPECT_TRUE(b.closed == 10 || b.closed == 0) << b.name;
+    EXPECT_TRUE(b.closed == 10 || b.closed == 0 || (b.name == "seed" && b.closed == -10)) << b.name;
     EXPECT_GE(b.loveLevel, 0);
     EXPECT_LE(b.loveLevel, GameRules::kTopLevel);
   }
-  EXPECT_EQ(names, (std::set<std::string>{"bed", "cabinet", "book", "desk", "ladder"}));
+  EXPECT_EQ(names["up"], (std::set<std::string>{"bed", "cabinet", "book", "desk", "ladder"}));
+  EXPECT_EQ(names["down"], (std::set<std::string>{"seed", "drawer", "gasrange", "icebox", "door"}));
   EXPECT_EQ(rules().box("ladder")->loveLevel, 3);
+  EXPECT_EQ(rules().box("door")->loveLevel, 6);
   // Two menus of four foods, each worth its price in love or more.
   ASSERT_EQ(rules().foods.size(), 8u);
   for (const auto& f : rules().foods) {

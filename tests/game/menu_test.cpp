@@ -130,7 +130,8 @@ TEST_F(Menu, TheBarAndThePanelSlideAtTheirPaceAndRestExactlyAtTheirMarks) {
 }
 
 TEST_F(Menu, WhileARoomChangeIsUnderWayTheBarAndTheWindowsHoldStill) {
-  startWith([](SettingsStore& s) { s.setInt("achievemove", 1); });
+  start();
+  g.store().setInt("achievemove", 1);  // the ladder was taken; the other room is on its way
   for (const std::string& b : {kBar + "Tab", kButtons + "Info", kButtons + "Options", kBar + "ViewToggle"}) g.tap(b);
   EXPECT_TRUE(g.visible(kButtonGroup));
   EXPECT_FALSE(g.visible(kWindows + "Info"));

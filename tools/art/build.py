@@ -21,8 +21,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # In this order: the rooms' script writes the start of the inventory page,
 # the endings' script its last section.
 GENERATORS = ["character.py", "title.py", "loading.py", "rooms/build.py", "clocks.py", "menu/build.py",
-              "endings/build.py",
-              "endings/story_text.py", "stickers/build.py"]
+              "endings/build.py", "endings/story_text.py", "stickers/build.py", "lower/build.py",
+              "outings/build.py"]
 
 
 def build(out=None, quiet=False):

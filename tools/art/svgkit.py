@@ -272,6 +272,23 @@ def write_clip(name, sheet, timeline, loop=True):
     return sum(f["duration"] for f in frames)
 
 
+def write_section(heading, section):
+    """Puts a generator's section into docs/art-inventory.md: in its place if
+    the page has it, else before the endings' section (which keeps what
+    stands above it), else at the end. `section` starts with `heading`."""
+    path = os.path.join(DOCS, "art-inventory.md")
+    text = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+    i = text.find("\n" + heading + "\n")
+    if i >= 0:
+        j = text.find("\n## ", i + 1)
+        text = text[:i + 1] + section + ("\n" + text[j + 1:] if j >= 0 else "")
+    else:
+        j = text.find("\n## Achievements and endings\n")
+        text = (text[:j + 1] + section + "\n" + text[j + 1:]) if j >= 0 else text.rstrip("\n") + "\n\n" + section
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write(text)
+
+
 # ---------------------------------------------------------------- the room writer
 # The room and interface scripts build a picture shape by shape on an Svg
 # document, with these names for the palette's tones.

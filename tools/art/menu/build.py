@@ -102,22 +102,6 @@ def section(paths):
     return "\n".join(L) + "\n"
 
 
-def write_inventory(paths):
-    path = os.path.join(menukit.DOCS, "art-inventory.md")
-    text = open(path, encoding="utf-8").read()
-    new = section(paths)
-    i = text.find("\n" + HEADING + "\n")
-    if i >= 0:
-        j = text.find("\n## ", i + 1)
-        text = text[:i + 1] + new + ("\n" + text[j + 1:] if j >= 0 else "")
-    else:
-        # before the endings' section, which keeps what stands above it
-        j = text.find("\n## Achievements and endings\n")
-        text = (text[:j + 1] + new + "\n" + text[j + 1:]) if j >= 0 else text.rstrip("\n") + "\n\n" + new
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
 def main(only):
     paths = []
     if not only or "pieces" in only:
@@ -127,7 +111,7 @@ def main(only):
     for p in paths:
         print(p)
     if not only:
-        write_inventory(paths)
+        menukit.svglib.write_section(HEADING, section(paths))
         print("section of docs/art-inventory.md")
 
 

@@ -7,6 +7,52 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from svgkit import *  # noqa: E402,F401,F403
 from furniture_up import shadow, small_plant, book_row, book_pile
 
+# The paint colours of the lower room's pieces, by the part each tone plays:
+# the body, its shade, its darkest parts, the light parts, a trim (knobs,
+# ties), a cloth and an accent. Choice 1 is sky blue, 2 blush, 3 lavender,
+# 4 the forest's green (with ivy and a mushroom), 5 the sea's white (with
+# shells and a starfish). TINT is the white piece that the game tints for
+# the colours it gives as tints. None is the piece's own look.
+PAINT = {
+    1: dict(body=RAIN, shade=DEEP, dark=DEEP_SHADE, light=MIST, trim=PAPER, cloth=PALE, accent=GLOW),
+    2: dict(body=BLUSH, shade=BLUSH_SHADE, dark=BLUSH_SHADE, light=CREAM, trim=GLOW, cloth=PAPER, accent=RAIN),
+    3: dict(body=LAVENDER, shade=DEEP, dark=DEEP_SHADE, light=PALE, trim=GLOW_LIGHT, cloth=PAPER, accent=BLUSH),
+    4: dict(body=LEAF, shade=LEAF_SHADE, dark=DARK_WOOD, light=LIGHT_WOOD, trim=GLOW, cloth=CREAM, accent=BLUSH,
+            motif="forest"),
+    5: dict(body=PALE, shade=MIST_SHADE, dark=DEEP, light=PAPER, trim=RAIN, cloth=PAPER, accent=BLUSH, motif="sea"),
+}
+TINT = dict(body=PAPER, shade=CREAM_SHADE, dark=CREAM_SHADE, light=PAPER, trim=CREAM, cloth=PAPER, accent=CREAM)
+
+
+def motif(s, kind, x0, y0, x1, y1):
+    """What the forest's and the sea's paint bring along, along a piece's top
+    edge (y0) and in its lower corners (y1)."""
+    if kind == "forest":
+        n = max(2, int((x1 - x0) / 24))
+        s.path("M%s %s " % (f(x0), f(y0)) + " ".join("Q%s %s %s %s" % (
+            f(x0 + (i + 0.5) * (x1 - x0) / n), f(y0 + (6 if i % 2 else -6)), f(x0 + (i + 1) * (x1 - x0) / n), f(y0))
+            for i in range(n)), stroke=LEAF_SHADE, sw=3)
+        for i in range(n + 1):
+            x = x0 + i * (x1 - x0) / n
+            s.path("M%s %s q7 -9 14 0 q-7 7 -14 0z" % (f(x - 7), f(y0 + (3 if i % 2 else -3))), fill=LEAF, sw=2.5)
+        mx, my = x1 - 14, y1
+        s.rect(mx - 4, my - 12, 8, 12, rx=3, fill=PAPER, sw=2.5)
+        s.path("M%s %s q11 -16 22 0z" % (f(mx - 11), f(my - 11)), fill=BLUSH, sw=2.5)
+        s.circle(mx - 3, my - 16, 2, fill=PAPER, stroke=None)
+    elif kind == "sea":
+        s.path("M%s %s q%s 9 %s 0" % (f(x0), f(y0), f((x1 - x0) / 2), f(x1 - x0)), stroke=LIGHT_WOOD_SHADE, sw=3.5)
+        sx, sy = x0 + 14, y1
+        s.path("M%s %s l-11 -3 q11 -20 22 0z" % (f(sx), f(sy)), fill=CREAM, sw=2.5)
+        for dx in (-5, 0, 5):
+            s.line(sx, sy - 1, sx + dx, sy - 11, stroke=CREAM_SHADE, sw=2)
+        cx, cy = x1 - 14, y1 - 9
+        pts = []
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            rr = 10 if k % 2 == 0 else 4
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        s.poly(pts, fill=BLUSH, sw=2.5)
+
 
 def curtain(s, x_rod, x_in, top, bottom, col, tied, side):
     """A curtain hanging from the rod at x_rod towards x_in; side -1 left, 1 right."""
@@ -36,11 +82,13 @@ def pot(s, cx, base, w, h, col):
     s.rect(cx - w / 2 - 3, base - h - 6, w + 6, 8, rx=3, fill=col, sw=W_DETAIL)
 
 
-def window_common(s, lv, W, H, pane, arch=False):
+def window_common(s, lv, W, H, pane, arch=False, sc=None):
     """pane = (x0, y0, x1, y1) of the glass; the outside picture is drawn behind it."""
     x0, y0, x1, y1 = pane
     fr = 14 if lv > 0 else 12
     wood = LIGHT_WOOD_SHADE if lv == 0 else (LIGHT_WOOD if lv < 4 else (PAPER if lv < 7 else CREAM))
+    if sc:
+        wood = sc["light"]
     ox0, oy0, ox1, oy1 = x0 - fr, y0 - fr, x1 + fr, y1 + fr
     outer = rrect_path(ox0, oy0, ox1 - ox0, oy1 - oy0, 10)
     if arch:
@@ -75,14 +123,14 @@ def window_common(s, lv, W, H, pane, arch=False):
     return ox0, oy0, ox1, oy1, sill_y + 10
 
 
-def window_dress(s, lv, W, H, box):
+def window_dress(s, lv, W, H, box, sc=None):
     ox0, oy0, ox1, oy1, sill = box
     rod_y = oy0 - 8
     if lv >= 3:
         s.line(ox0 - 18, rod_y, ox1 + 18, rod_y, stroke=INK, sw=5)
         s.circle(ox0 - 20, rod_y, 5, fill=GLOW, sw=2)
         s.circle(ox1 + 20, rod_y, 5, fill=GLOW, sw=2)
-        col = MIST if lv < 5 else (BLUSH if lv < 8 else LAVENDER)
+        col = sc["body"] if sc else (MIST if lv < 5 else (BLUSH if lv < 8 else LAVENDER))
         tied = lv >= 5
         bottom = oy1 + 6
         curtain(s, ox0 - 14, ox0 + (26 if not tied else 34), rod_y, bottom, col, tied, 1)
@@ -95,7 +143,7 @@ def window_dress(s, lv, W, H, box):
         for i in range(n):
             x = ox1 + 18 - i * w
             d += " Q%s %s %s %s" % (f(x - w / 2), f(rod_y + 26), f(x - w), f(rod_y + 12))
-        s.path(d + "Z", fill=PAPER, sw=W_DETAIL)
+        s.path(d + "Z", fill=sc["cloth"] if sc else PAPER, sw=W_DETAIL)
     if lv >= 2:
         s.rect(ox0 + 8, sill - 24, 14, 14, rx=3, fill=PAPER, sw=2)  # candle jar
         if lv >= 7:
@@ -122,22 +170,24 @@ def window_dress(s, lv, W, H, box):
         for i, x in enumerate(range(int(bx0) + 12, int(bx1) - 6, 18)):
             s.line(x, sill + 2, x + (i % 2) * 3 - 1, sill - 8, stroke=LEAF_SHADE, sw=3)
             s.circle(x + (i % 2) * 3 - 1, sill - 10, 6, fill=(BLUSH, GLOW, LAVENDER)[i % 3], sw=2)
-        s.rect(bx0, sill, bx1 - bx0, 16, rx=4, fill=WOOD, sw=W_MAIN)
-        s.line(bx0 + 8, sill + 8, bx1 - 8, sill + 8, stroke=LIGHT_WOOD, sw=2)
+        s.rect(bx0, sill, bx1 - bx0, 16, rx=4, fill=sc["shade"] if sc else WOOD, sw=W_MAIN)
+        s.line(bx0 + 8, sill + 8, bx1 - 8, sill + 8, stroke=sc["light"] if sc else LIGHT_WOOD, sw=2)
+    if sc and sc.get("motif"):
+        motif(s, sc["motif"], ox0 + 6, oy0 + 2, ox1 - 6, oy1 - 4)
 
 
 HEAD_WINDOW_PANE = (60, 44, 220, 152)      # in the 280 x 210 frame
 BACK_WINDOW_PANE = (50, 44, 170, 168)      # in the 220 x 220 frame (arched top)
 
 
-def head_window(s, lv):
-    box = window_common(s, lv, 280, 210, HEAD_WINDOW_PANE)
-    window_dress(s, lv, 280, 210, box)
+def head_window(s, lv, sc=None):
+    box = window_common(s, lv, 280, 210, HEAD_WINDOW_PANE, sc=sc)
+    window_dress(s, lv, 280, 210, box, sc)
 
 
-def back_window(s, lv):
-    box = window_common(s, lv, 220, 220, BACK_WINDOW_PANE, arch=True)
-    window_dress(s, lv, 220, 220, box)
+def back_window(s, lv, sc=None):
+    box = window_common(s, lv, 220, 220, BACK_WINDOW_PANE, arch=True, sc=sc)
+    window_dress(s, lv, 220, 220, box, sc)
 
 
 def flower(s, lv):
@@ -225,7 +275,7 @@ def icebox(s, lv):
         s.path("M58 %d q-4 -8 -10 -8 M58 %d q4 -10 10 -9" % (top - 20, top - 20), fill=None, stroke=LEAF_SHADE, sw=3)
 
 
-def light(s, lv):
+def light(s, lv, sc=None):
     # frame top is the ceiling; the cord hangs from it
     cx = 75
     if lv == 0:
@@ -255,25 +305,36 @@ def light(s, lv):
         s.path("M%d 56 Q%d 70 %d 94" % (cx - 30, cx - 40, cx - 42), fill=None, stroke=PAPER, sw=4)
         return
     # woven lantern with a tassel
-    s.line(cx, 0, cx, 18, stroke=DARK_WOOD, sw=3)
-    s.rect(cx - 8, 16, 16, 8, rx=3, fill=DARK_WOOD, sw=2)
-    s.ellipse(cx, 64, 50, 42, fill=LIGHT_WOOD, sw=W_MAIN)
+    body, weave, tassel, cap = (sc["body"], sc["shade"], sc["accent"], sc["dark"]) if sc else (
+        LIGHT_WOOD, WOOD, BLUSH, DARK_WOOD)
+    s.line(cx, 0, cx, 18, stroke=cap, sw=3)
+    s.rect(cx - 8, 16, 16, 8, rx=3, fill=cap, sw=2)
+    s.ellipse(cx, 64, 50, 42, fill=body, sw=W_MAIN)
     s.ellipse(cx, 66, 26, 24, fill=GLOW, sw=W_DETAIL)
     for k in range(-2, 3):
-        s.path("M%d 24 Q%d 64 %d 104" % (cx + k * 4, cx + k * 24, cx + k * 4), fill=None, stroke=WOOD, sw=2)
+        s.path("M%d 24 Q%d 64 %d 104" % (cx + k * 4, cx + k * 24, cx + k * 4), fill=None, stroke=weave, sw=2.5)
     for y in (44, 64, 84):
         half = 50 * math.sqrt(max(0, 1 - ((y - 64) / 42.0) ** 2))
-        s.line(cx - half + 3, y, cx + half - 3, y, stroke=WOOD, sw=2)
-    s.line(cx, 106, cx, 114, stroke=BLUSH, sw=3)
-    s.path("M%d 114 h10 l2 12 h-14z" % (cx - 5), fill=BLUSH, sw=2)
+        s.line(cx - half + 3, y, cx + half - 3, y, stroke=weave, sw=2.5)
+    s.line(cx, 106, cx, 114, stroke=tassel, sw=3)
+    s.path("M%d 114 h10 l2 12 h-14z" % (cx - 5), fill=tassel, sw=2.5)
+    if sc and sc.get("motif") == "forest":
+        for a in (-40, -10, 25):
+            with s.group("rotate(%d %d 64)" % (a, cx)):
+                s.path("M%d 22 q8 -10 16 0 q-8 8 -16 0z" % (cx - 8), fill=LEAF, sw=2.5)
+    elif sc and sc.get("motif") == "sea":
+        s.path("M%d 104 l-9 -3 q9 -16 18 0z" % (cx - 26), fill=CREAM, sw=2.5)
+        s.circle(cx + 30, 100, 5, fill=BLUSH, sw=2.5)
 
 
-def shelf(s, lv):
+def shelf(s, lv, sc=None):
     wood = LIGHT_WOOD if lv < 4 else WOOD
+    if sc:
+        wood = sc["body"]
     def plank(y):
         s.rect(10, y, 220, 12, rx=4, fill=wood, sw=W_MAIN)
-        s.path("M30 %d v18 h16" % (y + 12), fill=None, stroke=DARK_WOOD, sw=W_DETAIL)
-        s.path("M210 %d v18 h-16" % (y + 12), fill=None, stroke=DARK_WOOD, sw=W_DETAIL)
+        s.path("M30 %d v18 h16" % (y + 12), fill=None, stroke=sc["dark"] if sc else DARK_WOOD, sw=W_DETAIL)
+        s.path("M210 %d v18 h-16" % (y + 12), fill=None, stroke=sc["dark"] if sc else DARK_WOOD, sw=W_DETAIL)
     def jar(x, base, w, h, col, lid=GLOW):
         s.rect(x, base - h, w, h, rx=6, fill=col, sw=W_DETAIL)
         s.rect(x - 2, base - h - 6, w + 4, 8, rx=3, fill=lid, sw=2)
@@ -308,7 +369,9 @@ def shelf(s, lv):
         s.path("M176 %d q8 -20 14 -8 q6 -18 14 -4" % (upper - 18), fill=LEAF, sw=2)
         # scalloped edge
         for x in range(14, 228, 18):
-            s.path("M%d %d q9 10 18 0" % (x, lower + 12), fill=WOOD, sw=2)
+            s.path("M%d %d q9 10 18 0" % (x, lower + 12), fill=sc["shade"] if sc else WOOD, sw=2.5)
+    if sc and sc.get("motif"):
+        motif(s, sc["motif"], 14, 38, 226, 92)
 
 
 def gasrange(s, lv):
@@ -375,7 +438,7 @@ def gasrange(s, lv):
             s.path("M%d %d q-6 -8 0 -16 q6 -8 0 -16" % (114 + dx, top - 28), fill=None, stroke=PAPER, sw=3)
 
 
-def head_carpet(s, lv):
+def head_carpet(s, lv, sc=None):
     W, H = 230, 200
     cx, cy = 115, 150
     if lv == 0:
@@ -384,19 +447,19 @@ def head_carpet(s, lv):
             s.line(x, cy - 12, x, cy + 16, stroke=LIGHT_WOOD_SHADE, sw=2)
         return
     rx, ry = (86, 32) if lv == 1 else (106, 40)
-    col = {1: RAIN, 2: LAVENDER, 3: LAVENDER, 4: BLUSH}[lv]
+    col = sc["body"] if sc else {1: RAIN, 2: LAVENDER, 3: LAVENDER, 4: BLUSH}[lv]
     s.ellipse(cx, cy + 4, rx + 4, ry + 3, fill=INK, stroke=None, fill_opacity=0.15)
     s.ellipse(cx, cy, rx, ry, fill=col, sw=W_MAIN)
-    s.ellipse(cx, cy, rx - 16, ry - 7, fill=None, stroke=PAPER, sw=4)
+    s.ellipse(cx, cy, rx - 16, ry - 7, fill=None, stroke=sc["cloth"] if sc else PAPER, sw=4)
     if lv >= 2:
-        s.ellipse(cx, cy, rx - 40, ry - 18, fill=GLOW, sw=W_DETAIL)
+        s.ellipse(cx, cy, rx - 40, ry - 18, fill=sc["trim"] if sc else GLOW, sw=W_DETAIL)
         for i in range(10):
             a = i * math.pi / 5
             s.circle(cx + (rx - 28) * math.cos(a), cy + (ry - 12) * math.sin(a), 3.5, fill=PAPER, stroke=None)
     if lv >= 3:
         # floor cushion
-        s.ellipse(cx - 48, cy - 6, 38, 16, fill=RAIN, sw=W_MAIN)
-        s.ellipse(cx - 48, cy - 12, 34, 12, fill=MIST, sw=W_DETAIL)
+        s.ellipse(cx - 48, cy - 6, 38, 16, fill=sc["shade"] if sc else RAIN, sw=W_MAIN)
+        s.ellipse(cx - 48, cy - 12, 34, 12, fill=sc["light"] if sc else MIST, sw=W_DETAIL)
         s.circle(cx - 48, cy - 12, 3, fill=DEEP, stroke=None)
     if lv >= 4:
         # low tea table with cups
@@ -406,10 +469,12 @@ def head_carpet(s, lv):
         s.path("M%d %d h18 v10 q0 6 -6 6 h-6 q-6 0 -6 -6z" % (cx + 30, cy - 66), fill=PAPER, sw=2)
         s.ellipse(cx + 72, cy - 58, 14, 8, fill=MIST, sw=2)
         s.circle(cx + 72, cy - 66, 3, fill=GLOW, sw=1.5)
-        s.path("M%d %d q-4 -8 0 -14" % (cx + 39, cy - 70), fill=None, stroke=PAPER, sw=2)
+        s.path("M%d %d q-4 -8 0 -14" % (cx + 39, cy - 70), fill=None, stroke=PAPER, sw=2.5)
+    if sc and sc.get("motif"):
+        motif(s, sc["motif"], cx - rx + 20, cy - ry + 6, cx + rx - 20, cy + ry - 6)
 
 
-def back_carpet(s, lv):
+def back_carpet(s, lv, sc=None):
     W, H = 200, 80
     top, bot = 18, 66
     d = "M30 %d H170 L188 %d H12 Z" % (top, bot)
@@ -418,22 +483,25 @@ def back_carpet(s, lv):
         s.path("M54 %d H146 L156 %d H44 Z" % (top + 10, bot - 6), fill=CREAM_SHADE, sw=W_MAIN)
         s.path("M70 %d q10 6 20 0 M112 %d q12 6 22 0" % (top + 26, top + 20), fill=None, stroke=LIGHT_WOOD_SHADE, sw=2)
         return
-    col = {1: LEAF, 2: RAIN, 3: RAIN, 4: BLUSH}[lv]
+    col = sc["body"] if sc else {1: LEAF, 2: RAIN, 3: RAIN, 4: BLUSH}[lv]
+    cloth = sc["cloth"] if sc else PAPER
     s.path(d, fill=col, sw=W_MAIN)
     if lv >= 2:
         for k in (0.3, 0.5, 0.7):
             y = top + (bot - top) * k
             xl = 30 - 18 * k
-            s.line(xl + 6, y, 200 - xl - 6, y, stroke=PAPER, sw=4)
+            s.line(xl + 6, y, 200 - xl - 6, y, stroke=cloth, sw=4)
     if lv >= 3:
         for x in range(16, 186, 10):
-            s.line(x, bot, x - 1, bot + 6, stroke=CREAM, sw=2)
+            s.line(x, bot, x - 1, bot + 6, stroke=sc["light"] if sc else CREAM, sw=2.5)
     if lv >= 4:
         for x in (62, 100, 138):
-            s.path("M%d %d c-6 -7 -16 -1 -9 7 l9 8 9 -8 c7 -8 -3 -14 -9 -7z" % (x, top + 16), fill=PAPER, sw=2)
+            s.path("M%d %d c-6 -7 -16 -1 -9 7 l9 8 9 -8 c7 -8 -3 -14 -9 -7z" % (x, top + 16), fill=cloth, sw=2.5)
+    if sc and sc.get("motif"):
+        motif(s, sc["motif"], 40, top + 2, 160, bot - 4)
 
 
-def drawer(s, lv):
+def drawer(s, lv, sc=None):
     base = 142
     shadow(s, 175, base, 160, 6)
     if lv == 0:
@@ -443,6 +511,8 @@ def drawer(s, lv):
         return
     wood = LIGHT_WOOD if lv < 3 else (WOOD if lv < 4 else DARK_WOOD)
     face = LIGHT_WOOD_SHADE if lv < 3 else (LIGHT_WOOD if lv < 4 else WOOD)
+    if sc:
+        wood, face = sc["shade"], sc["body"]
     x0, x1 = (60, 290) if lv == 1 else (18, 332)
     h = 76 if lv < 2 else 56
     legs = 12 if lv >= 3 else 0
@@ -468,7 +538,7 @@ def drawer(s, lv):
     # small television
     tvx = 120 if lv < 4 else 100
     tw, th = (96, 52)
-    s.rect(tvx, tb - th, tw, th, rx=12, fill=WOOD if lv < 4 else LAVENDER, sw=W_MAIN)
+    s.rect(tvx, tb - th, tw, th, rx=12, fill=WOOD if lv < 4 else (sc["accent"] if sc else LAVENDER), sw=W_MAIN)
     s.rect(tvx + 10, tb - th + 9, 58, th - 18, rx=10, fill=DEEP, sw=W_DETAIL)
     s.path("M%d %d q10 -6 20 4" % (tvx + 18, tb - th + 20), fill=None, stroke=MIST, sw=3)
     s.circle(tvx + 82, tb - th + 20, 5, fill=CREAM, sw=2)
@@ -486,6 +556,8 @@ def drawer(s, lv):
         s.rect(304, tb - 34, 24, 30, rx=3, fill=GLOW, sw=W_DETAIL)
         s.rect(309, tb - 29, 14, 18, rx=2, fill=MIST, stroke=None)
         book_pile(s, 200, tb - 20, 0, 1)
+    if sc and sc.get("motif"):
+        motif(s, sc["motif"], x0 + 6, top + 2, x1 - 6, base - legs - 4)
 
 
 def radio(s, x, base, style_):

@@ -2,6 +2,7 @@
 with its size, frame count and use, and the room layouts of layout.py."""
 import os, re, sys
 import layout
+import lower_room
 
 USE = {
     "UI/Roomup/back_book(210x150)": "bookcase, levels 0-15 (0: loose books under the box; 1-4 planks on bricks; 5+ a real case that fills and gets dressed; 15 complete)",
@@ -92,6 +93,9 @@ USE = {
     "UI/Effect/raindrop": "rain-gained effect, image 0",
     "UI/Effect/dish": "rain-gained effect, image 1 (washed dish, caught snowflake)",
 }
+
+
+USE.update(lower_room.USE)
 
 
 def kind(path):
