@@ -8,6 +8,7 @@
 #include "_Script/HomeClock.h"
 #include "_Script/Keys.h"
 #include "_Script/MainBtnEvt.h"
+#include "_Script/MainInfo.h"
 #include "_Script/SaveData.h"
 #include "_Script/SceneCalls.h"
 #include "_Script/SceneMoveOut.h"
@@ -210,6 +211,7 @@ void secondRoomFunction::start() {
   souvenirLines_ = CSVReader::Read(resources(), localized("Talk/souvenir"));
   go_->button()->interactable = true;
   store().set(keys::outspade, 2);
+  store().set(keys::place, 1);  // home, from here on, is this room
   redraw();
   showTimeOfDay();
   treasure_->setActive(store().get(keys::gettre[2]) != 1);
@@ -756,13 +758,17 @@ void secondRoomFunction::OpenTra2() {
 }
 
 void secondRoomFunction::AcBtnShowInfoBack() {
+  // The information card at its back, the sticker sheet.
+  MainInfo* card = findController<MainInfo>();
   auto* menu = findController<MainBtnEvt>();
-  if (!menu || menu->openedWindow() != 0) {
-    closeEverything();
-    if (menu) menu->openWindow(0);  // the card fills itself as it opens
+  if (menu && menu->openedWindow() == 0) {
+    if (card) card->infoWindowTurn();
+    return;
   }
-  // The card turns to its sticker sheet; what would cover it closes.
-  scenecall::callIfPresent(*this, "MainInfo.infoWindowTurn");
+  closeEverything();
+  if (menu) menu->openWindow(0);  // it fills the card
+  if (card) card->infoWindowTurn();
+  // What would stand in front of it closes.
   scenecall::callIfPresent(*this, "GasrangeEvt.CloseIceBox");
   if (auto* talk = findController<TalkEvt>()) talk->closeTalkBoon();
 }

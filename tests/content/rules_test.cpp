@@ -258,3 +258,35 @@ TEST(Rules, EveryBookListTabReadsItsItemsTableInBothLanguages) {
 
 }  // namespace
 }  // namespace ll
+
+namespace ll {
+namespace {
+
+// The lower room's shelf: ten souvenirs, each earned by its own key, with a
+// hint and a line in both languages; the room's words in both languages.
+TEST(Rules, TheSouvenirsAndTheLowerRoomsWords) {
+  const auto& all = rules().souvenirs;
+  ASSERT_EQ(all.size(), 10u) << "the shelf's window has ten entries";
+  std::set<std::string> keys;
+  for (const auto& s : all) EXPECT_TRUE(keys.insert(s.earned.key).second) << s.earned.key << " earns one souvenir";
+  for (const char* k : {"ptfin", "ctfin", "cpfin", "cffin", "pffin", "crfin", "bottlefin", "sqfin", "signfin"})
+    EXPECT_TRUE(keys.count(k)) << k;
+  for (const char* path : {"Talk/souvenir", "Talk/souvenir_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), path);
+    ASSERT_EQ(t.size(), 10) << path;
+    for (int r = 0; r < t.size(); ++r) {
+      EXPECT_FALSE(t.text(r, "hint").empty()) << path << " " << r;
+      EXPECT_FALSE(t.text(r, "text").empty()) << path << " " << r;
+    }
+  }
+  std::set<std::string> names[2];
+  for (int l = 0; l < 2; ++l) {
+    const CsvTable t = CSVReader::Read(res(), l ? "Talk/lower_room_ru" : "Talk/lower_room");
+    for (int r = 0; r < t.size(); ++r) names[l].insert(t.text(r, "name"));
+  }
+  for (const char* n : {"place_park", "place_city", "walk_park", "walk_city", "price"}) EXPECT_TRUE(names[0].count(n)) << n;
+  EXPECT_EQ(names[0], names[1]);
+}
+
+}  // namespace
+}  // namespace ll

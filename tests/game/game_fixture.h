@@ -52,6 +52,7 @@ inline void enterRoom(HeadlessGame& g) {
 class RoomTest : public ::testing::Test {
  protected:
   explicit RoomTest(std::string scene = "Main") : g(sceneOptions(scene)) {}
+  explicit RoomTest(HeadlessOptions options) : g(std::move(options)) {}
   // The very first start: past the title and the notice, the home help read through.
   void firstStart() {
     g.start();

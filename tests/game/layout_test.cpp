@@ -324,6 +324,137 @@ INSTANTIATE_TEST_SUITE_P(Upper, UpperLayout,
                            return std::string(i.param.back ? "Back" : "Front") + (i.param.language ? "Russian" : "English");
                          });
 
+// The lower room's own pieces: every furniture touch, pet and thing bought
+// at once, the same with a talk over them, every box closed, and each of its
+// windows and notices with what they hold.
+class LowerLayout : public Layout {
+ protected:
+  void view(bool back) {
+    if (g->visible("Room/BackWall") != back) g->tap("GMtag/Menu/TopBar/ViewToggle");
+  }
+};
+
+TEST_P(LowerLayout, TheRoomsTouchesAndWindowsKeepApart) {
+  auto furnished = [](SettingsStore& s) {
+    for (const char* box : {"seedbox", "drawerbox", "gasrangebox", "iceboxbox", "doorbox"}) s.setInt(box, 1);
+    for (const char* key : {"settutle", "setgoldfish", "cffin"}) s.setInt(key, 1);
+    for (const char* key : {"wateringcanshop", "waterpurifiershop", "switchshop"}) s.setInt(key, 2);
+    for (const auto& [key, lv] : {std::pair{"windowlv", 8}, {"seedlv", 10}, {"walllv", 3}, {"lightlv", 4},
+                                  {"gasrangelv", 5}, {"iceboxlv", 4}, {"shelflv", 4}, {"mat1lv", 4},
+                                  {"mat2lv", 4}, {"drawerlv", 4}})
+      s.setInt(key, lv);
+    s.setInt("setoutgoods", 4);
+    s.setInt("lovelv", 6);
+    s.setInt(s.getString("code") + "ht", 99);
+    s.setInt(s.getString("code") + "c", 1000);
+    s.setInt(s.getString("code") + "h", 100);
+  };
+  restart(furnished);
+  check("the furnished room");
+  g->tap("Canvas/TalkButton");
+  g->advance(0.5);
+  check("a talk over the furnished room");
+  restart([](SettingsStore& s) {
+    s.setInt("seedbox", -10);
+    for (const char* box : {"drawerbox", "gasrangebox", "iceboxbox"}) s.setInt(box, 10);
+    s.setInt("doorbox", 0);
+    s.setInt("lovelv", 5);
+  });
+  check("every box closed");
+  view(false);
+  g->tap("Room/FrontBoxes/DoorBox");
+  check("the box dialog with the level it needs");
+  g->tap("RoomWindows/BoxDialog/Yes");
+  ASSERT_TRUE(g->visible("RoomWindows/Toasts/DoorNotYet"));
+  check("a box that waits says so over its dialog");
+  g->tap("RoomWindows/BoxDialog/No");
+  g->advance(4);
+
+  restart(furnished);
+  view(true);
+  g->tap("Room/BackWall/Purifier/Touch");
+  check("the purifier");
+  g->tap("RoomWindows/Purifier/ColdToHot");
+  check("an exchange to confirm");
+  g->tap("RoomWindows/ColdToHotYN/Yes");
+  check("an exchange made");
+  g->tap("RoomWindows/HotResult");
+  g->store().setInt(g->store().getString("code") + "c", 0);
+  g->store().setInt(g->store().getString("code") + "h", 0);
+  g->tap("RoomWindows/Purifier/ColdToHot");
+  g->tap("RoomWindows/ColdToHotYN/Yes");
+  ASSERT_TRUE(g->visible("RoomWindows/Toasts/ColdNeed"));
+  check("too little rain water");
+  g->tap("RoomWindows/Purifier/HotToCold");
+  g->tap("RoomWindows/HotToColdYN/Yes");
+  ASSERT_TRUE(g->visible("RoomWindows/HotNeed"));
+  check("too little hot water");
+  g->back();
+  g->back();
+  g->tap("Room/BackFurniture/Icebox/Touch");
+  check("the cooking help");
+  g->back();
+
+  view(false);
+  g->tap("Room/FrontWall/GoodsShelf/Touch");
+  g->tap("RoomWindows/Goods/Entries/Entry3");
+  check("the souvenirs, one told");
+  g->back();
+  g->tap("Room/FrontWall/Door/Touch");
+  check("the outing window");
+  g->tap("RoomWindows/Outing/Ad");
+  check("the ad offer");
+  g->tap("RoomWindows/OutAd/Watch");
+  ASSERT_TRUE(g->visible("RoomWindows/Toasts/AdNotReady"));
+  check("no ad ready, over the outing window");
+  g->tap("RoomWindows/Outing/Go");
+  check("the departure's confirmation");
+  g->back();
+
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    for (const char* k : {"talkending", "parkending", "cityending", "milkending", "seaending", "leafending",
+                          "pictureending", "cookending", "likeending", "endbefore", "endafter"})
+      s.setInt(k, 1);
+  });
+  ASSERT_TRUE(g->visible("RoomWindows/Story"));
+  check("the closing story");
+  g->tap("RoomWindows/Story/Right");
+  g->tap("RoomWindows/Story/Right");
+  check("its last page");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lower, LowerLayout,
+                         ::testing::Values(Setting{"Main2", false, 0}, Setting{"Main2", true, 0},
+                                           Setting{"Main2", false, 1}, Setting{"Main2", true, 1}),
+                         [](const ::testing::TestParamInfo<Setting>& i) {
+                           return std::string(i.param.back ? "Back" : "Front") + (i.param.language ? "Russian" : "English");
+                         });
+
+// The outing places' base looks under the menu: both views, both languages.
+TEST(OutingLayout, EveryPlaceKeepsToTheGrid) {
+  for (const auto& [trip, scene] : {std::pair{1, "park"}, {2, "city"}, {3, "parkMountain"}, {4, "citySea"}}) {
+    for (int language : {0, 1}) {
+      SCOPED_TRACE(std::string(scene) + (language ? " in Russian" : ""));
+      HeadlessGame g(sceneOptions("SubLoadOut"));
+      g.editStore([&](SettingsStore& s) {
+        s.setInt("helpf", 1);
+        s.setInt("langfordata", language);
+        s.setInt("showmehave", 1);
+        s.setInt("outtrip", trip);
+        s.setInt("place", 1);
+      });
+      g.start();
+      g.advance(1.5);
+      ASSERT_EQ(g.sceneName(), scene);
+      for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << "the front view: " << f;
+      g.tap("GMtag/Menu/TopBar/ViewToggle");
+      ASSERT_TRUE(g.visible("Character"));
+      for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << "the back view: " << f;
+    }
+  }
+}
+
 // The check itself finds a piece put onto another.
 TEST(LayoutCheck, FindsAPieceMovedOntoAnother) {
   HeadlessGame g(sceneOptions("Main"));

@@ -226,7 +226,7 @@ def purifier_window():
 def goods_window():
     s = pieces.card(640, 900, pieces.big(ic_souvenir))
     # two planks the souvenirs stand on, and the paper for their words
-    for y in (300, 430):
+    for y in (288, 418):
         s.rect(40, y, 560, 12, rx=5, fill=LIGHT_WOOD, sw=W_DETAIL)
     s.rect(50, 510, 540, 220, rx=22, fill=CREAM, stroke=CREAM_SHADE, sw=3)
     return s
@@ -234,8 +234,8 @@ def goods_window():
 
 def out_window():
     s = pieces.card(640, 900, pieces.big(ic_signpost))
-    s.rect(120, 455, 400, 86, rx=30, fill=CREAM, stroke=CREAM_SHADE, sw=3)
-    s.rect(150, 555, 340, 90, rx=30, fill=PALE, stroke=MIST_SHADE, sw=3)
+    s.rect(140, 395, 360, 70, rx=30, fill=CREAM, stroke=CREAM_SHADE, sw=3)
+    s.rect(170, 583, 300, 64, rx=28, fill=PALE, stroke=MIST_SHADE, sw=3)
     return s
 
 
