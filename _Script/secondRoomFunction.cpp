@@ -553,6 +553,8 @@ void secondRoomFunction::closeEverything() {
   closeCH();
   needClose();
   CloseHelp();
+  // A refusal's notice belongs to what was refused, not to the next window.
+  for (Toast* t : {&needHeart_, &doorToast_, &switchToast_, &adToast_}) t->hide();
 }
 
 void secondRoomFunction::OpenHelpCook() {

@@ -63,10 +63,13 @@ def sky(view, night):
         for _ in range(34):
             x, y = r.uniform(16, CW - 16), r.uniform(120, 560)
             s.circle(x, y, r.choice([2.5, 3, 3.5]), fill=GLOW_LIGHT, stroke=None)
-        mx = 560 if view == "front" else 170
-        s.circle(mx, 230, 60, fill=GLOW, stroke=None, opacity=0.3)
-        s.circle(mx, 230, 36, fill=GLOW_LIGHT, sw=W_MAIN)
-        s.circle(mx + 14, 222, 30, fill=NIGHT, stroke=None)
+        mx, my, mr = (560 if view == "front" else 170), 230, 36
+        halo = s.rad([(0, GLOW, 0.45), (0.5, GLOW, 0.18), (1, GLOW, 0)], mx, my, 110, user=True)
+        s.circle(mx, my, 110, fill=halo, stroke=None)
+        # a crescent: the full disc less a disc moved aside
+        s.path("M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 1 %s %s Z" % (
+            f(mx + mr * 0.3), f(my - mr * 0.95), f(mr), f(mr), f(mx + mr * 0.3), f(my + mr * 0.95),
+            f(mr * 0.78), f(mr * 0.78), f(mx + mr * 0.3), f(my - mr * 0.95)), fill=GLOW_LIGHT, sw=W_MAIN)
         for cx, cy, w in ((200, 330, 220), (470, 420, 180)) if view == "front" else ((480, 340, 240), (180, 450, 170)):
             cloud(s, cx, cy, w, 46, NIGHT, DEEP_SHADE)
         streaks(s, 11 if view == "front" else 13, (0, 120, CW, 760), 46, RAIN, 0.45)
@@ -156,6 +159,12 @@ def grass_tufts(s, seed, box, count):
                stroke=LEAF_SHADE, sw=3)
 
 
+# The windows lit at night, by picture: the land records them as it draws its
+# houses, its night shade lights them over the veil.
+LIT = {}
+_lit = []
+
+
 def building(s, x, base, w, h, fill, seed, roof=DARK_WOOD, lit=False):
     s.rect(x, base - h, w, h, rx=6, fill=fill, sw=W_MAIN)
     s.rect(x - 6, base - h - 10, w + 12, 14, rx=5, fill=roof, sw=W_DETAIL)
@@ -168,6 +177,8 @@ def building(s, x, base, w, h, fill, seed, roof=DARK_WOOD, lit=False):
             wx = x + gap + k * (22 + gap)
             on = r.next() % 3 != 0
             s.rect(wx, y, 22, 28, rx=3, fill=(GLOW_LIGHT if on else PALE) if lit else PALE, sw=2.5)
+            if on:
+                _lit.append((wx, y))
         y += 48
 
 
@@ -346,6 +357,10 @@ def forest(view):
     if view == "front":
         # the trail between tall trunks
         s.path("M200 1282 C260 1100 420 980 380 780 L420 780 C470 980 520 1120 560 1282 Z", fill=LIGHT_WOOD, sw=W_MAIN)
+        for x, w, base in ((150, 36, 800), (520, 40, 800), (250, 26, 760), (460, 28, 760)):
+            s.rect(x, -10, w, base + 10, fill=WOOD_SHADE, sw=W_MAIN)
+        for x in (180, 560):
+            s.ellipse(x, 790, 70, 26, fill=LEAF_SHADE, sw=W_MAIN)
         for x, w in ((30, 70), (640, 80)):
             s.rect(x, -10, w, 1090, fill=WOOD, sw=W_MAIN)
             s.path("M%d 200 q10 300 0 700" % (x + w / 2), stroke=WOOD_SHADE, sw=4)
@@ -442,6 +457,8 @@ def night_shade(name):
     """The place at night: a night veil with the warm glows of its lights on it."""
     s = Svg(CW, CH)
     s.rect(0, 0, CW, CH, fill=NIGHT, stroke=None, opacity=0.45)
+    for wx, wy in LIT.get(name, []):
+        s.rect(wx, wy, 22, 28, rx=3, fill=GLOW_LIGHT, sw=2.5)
     for x, y, r in GLOWS[name]:
         g = s.rad([(0, GLOW, 0.5), (0.45, GLOW, 0.22), (1, GLOW, 0)], x, y, r, user=True)
         s.circle(x, y, r, fill=g, stroke=None)
@@ -481,7 +498,9 @@ def main():
         paths.append(save(sky(view, True), "sky_night_" + view))
     for name, draw in PLACES:
         for view in ("front", "back"):
+            del _lit[:]
             paths.append(save(draw(view), "%s_%s" % (name, view)))
+            LIT["%s_%s" % (name, view)] = list(_lit)
             paths.append(save(night_shade("%s_%s" % (name, view)), "%s_%s_night" % (name, view)))
     svgkit.write_section(HEADING, section(paths))
 
