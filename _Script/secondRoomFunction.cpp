@@ -13,6 +13,7 @@
 #include "_Script/SceneCalls.h"
 #include "_Script/SceneMoveOut.h"
 #include "_Script/SoundEvt.h"
+#include "_Script/StoredIndex.h"
 #include "_Script/TalkEvt.h"
 #include "_Script/classLoad/LoadingData.h"
 #include "platform/ads/Ads.h"
@@ -234,8 +235,8 @@ void secondRoomFunction::showLevel(GameObject* o, const char* list, int level) {
   auto* holder = findController<LoadingData>("loadGM");
   const std::vector<Sprite>* frames = holder ? holder->list(list) : nullptr;
   if (!frames || frames->empty()) return;
-  // A level beyond the sheet (a save from a later game) shows the top one.
-  setPicture(o, (*frames)[size_t(std::clamp(level, 0, int(frames->size()) - 1))]);
+  // A level beyond the sheet (a damaged or later save) shows the nearest one.
+  setPicture(o, (*frames)[size_t(storedIndex(level, int(frames->size()), list))]);
   setTint(o, 1, 1, 1);
 }
 

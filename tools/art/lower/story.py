@@ -1,7 +1,7 @@
 """The lower room's closing picture story, three pages in the style of the
 ending stories (640 x 760, a paper border, no words in the pictures: the
-captions are the scene's): waiting by the door with the umbrella, out once
-more in the rain, and home again under the warm lamp."""
+captions are the scene's, in his voice): waiting by the door with the
+umbrella, out once more in the rain, and home again under the warm lamp."""
 
 import os
 import sys

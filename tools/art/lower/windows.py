@@ -198,7 +198,7 @@ def ad_offer(lang):
     s = pieces.card(560, 420, pieces.big(ic_tv))
     title = t(lang, "A short video?", "Короткое видео?")
     body = t(lang, "Watch it, and his next outing costs half the hearts and he rests only 10 minutes.",
-             "Посмотри его — и следующая прогулка стоит вдвое меньше сердец, а отдых всего 10 минут.")
+             "Посмотрите его — и следующая прогулка стоит вдвое меньше сердец, а отдых всего 10 минут.")
     words(s, title, 280, 138, fit(title, 38, 480, lang, True), lang, True, DEEP)
     paragraph(s, body, 280, 190, 470, 27, lang, 3)
     return s

@@ -167,7 +167,8 @@ def main(res, out):
         for pic, key, x, y, what in layout.VIEWS[name]:
             L.append("| `%s` | %d | %d | %s |" % (pic.replace("{wall}", "N"), x, y, what))
         L.append("| `%s` | 0 | 0 | night overlay |\n" % layout.NIGHT[name.split("_")[0]])
-        extra = {"up_head": layout.UP_HEAD_BY_STORE, "up_back": layout.UP_BACK_BY_STORE}.get(name)
+        extra = {"up_head": layout.UP_HEAD_BY_STORE, "up_back": layout.UP_BACK_BY_STORE,
+                 "down_head": layout.DOWN_HEAD_BY_STORE, "down_back": layout.DOWN_BACK_BY_STORE}.get(name)
         if extra:
             L.append("Shown by the store in this view:\n")
             L.append("| picture | x | y | what |\n|---|---|---|---|")

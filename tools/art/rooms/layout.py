@@ -79,5 +79,18 @@ UP_BACK_BY_STORE = [
     ("UI/Roomup/map", None, -225, -32, "the treasure map over the desk (scale 0.85) while putmap = 1"),
     ("UI/Roomup/treasure1", None, 100, -360, "treasure 1 until found"),
 ]
+# The same for the lower room.
+DOWN_HEAD_BY_STORE = [
+    ("UI/Roomdown/goods_shelf", None, -250, -80, "the souvenir shelf; the souvenir stands on it at (0, 58) from it"),
+    ("UI/Roomdown/desk_goods(100x100)", "goods", -250, -22, "the souvenir on the shelf, frame = setoutgoods - 1"),
+    ("UI/Roomdown/switch(60x90)", "switch", 124, -40, "the light switch once switchshop = 2, frame 1 while lightover = 1"),
+    ("UI/Roomdown/watering_can", None, -312, -338, "the watering can once bought and put out"),
+    ("UI/Roomdown/turtle", None, -300, -420, "the turtle while settutle = 1 (tinted by its colour)"),
+    ("UI/Roomdown/goldfish_bowl", None, -305, -527, "the goldfish's bowl, then the fish and the glass, while setgoldfish = 1"),
+]
+DOWN_BACK_BY_STORE = [
+    ("UI/Roomdown/purifier", None, 255, -10, "the water purifier once waterpurifiershop = 2"),
+    ("UI/Roomdown/treasure2", None, -335, -440, "treasure 2 until found"),
+]
 NIGHT = {"up": "UI/Roomup/night01", "down": "UI/Roomdown/night01"}
 VIEWS = {"up_head": UP_HEAD, "up_back": UP_BACK, "down_head": DOWN_HEAD, "down_back": DOWN_BACK}
