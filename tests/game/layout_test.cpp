@@ -433,7 +433,9 @@ INSTANTIATE_TEST_SUITE_P(Lower, LowerLayout,
 
 // The outing places' base looks under the menu: both views, both languages.
 TEST(OutingLayout, EveryPlaceKeepsToTheGrid) {
-  for (const auto& [trip, scene] : {std::pair{1, "park"}, {2, "city"}, {3, "parkMountain"}, {4, "citySea"}}) {
+  for (const auto& place : {std::pair{1, "park"}, {2, "city"}, {3, "parkMountain"}, {4, "citySea"}}) {
+    const int trip = place.first;
+    const char* scene = place.second;
     for (int language : {0, 1}) {
       SCOPED_TRACE(std::string(scene) + (language ? " in Russian" : ""));
       HeadlessGame g(sceneOptions("SubLoadOut"));

@@ -463,6 +463,24 @@ TEST_F(LowerRoom, SweepingADustBunnyPaysFiveColdAndThreeHotAndPutsItBack) {
   }
 }
 
+TEST_F(LowerRoom, TheBackKeyClosesTheRoomsWindowsTopmostFirst) {
+  open([](SettingsStore&) {});
+  g.tap("Room/FrontWall/Door/Touch");
+  g.tap(kWin + "Outing/Go");
+  ASSERT_TRUE(g.visible(kWin + "WalkOut"));
+  g.back();
+  EXPECT_FALSE(g.visible(kWin + "WalkOut"));
+  EXPECT_FALSE(g.visible(kWin + "Outing")) << "the confirmation's close closes its window too";
+  g.tap("Room/FrontWall/GoodsShelf/Touch");
+  g.back();
+  EXPECT_FALSE(g.visible(kWin + "Goods"));
+  g.tap("Room/FrontBoxes/SeedBox");
+  g.back();
+  EXPECT_FALSE(g.visible(kWin + "BoxDialog"));
+  g.back();
+  EXPECT_TRUE(g.visible("Canvas/QuitBalloon")) << "with nothing open, the room's own back key: the quit dialogue";
+}
+
 // ------------------------------------------------------------- treasure
 
 TEST_F(LowerRoom, TheMarbleByTheLadderIsTheRoomsTreasure) {
@@ -505,7 +523,7 @@ TEST_F(LowerRoom, TheClosingStoryWaitsForAnOutingAfterEveryEndingAndOpensAtItsSt
   EXPECT_FALSE(g.visible(kWin + "Story/Left"));
   EXPECT_TRUE(g.visible(kWin + "Story/Right"));
   EXPECT_FALSE(g.visible(kWin + "Story/Close"));
-  EXPECT_THAT(g.require("BackMusic").audio()->clip->path, ::testing::HasSubstr("ending9"));
+  EXPECT_THAT(g.audio().lastClip("BackMusic"), ::testing::HasSubstr("ending9")) << "the end music plays";
   g.tap(kWin + "Story/Right");
   g.tap(kWin + "Story/Left");
   EXPECT_TRUE(g.visible(kWin + "Story/Page0"));
@@ -517,7 +535,7 @@ TEST_F(LowerRoom, TheClosingStoryWaitsForAnOutingAfterEveryEndingAndOpensAtItsSt
   ASSERT_TRUE(g.visible(kWin + "Story/Close"));
   g.tap(kWin + "Story/Close");
   EXPECT_FALSE(g.visible(kWin + "Story"));
-  EXPECT_THAT(g.require("BackMusic").audio()->clip->path, ::testing::HasSubstr("room_down"));
+  EXPECT_THAT(g.audio().lastClip("BackMusic"), ::testing::HasSubstr("room_down"));
   g.closeGameFor(1min);
   ASSERT_TRUE(g.visible(kWin + "Story")) << "shown again at every start";
   EXPECT_TRUE(g.visible(kWin + "Story/Page0")) << "from its first page, not past its last";

@@ -37,7 +37,7 @@ DOWN_HEAD = [
     ("UI/Roomdown/floor", None, 0, -450, "floor"),
     ("UI/Roomdown/head_beams", None, 0, 0, "ceiling joists"),
     ("UI/Roomdown/door", None, 245, -120, "front door"),
-    ("UI/Roomdown/umbrella", "umbrella", 130, -220, "umbrella once doorbox = 1"),
+    ("UI/Roomdown/umbrella", "umbrella", 168, -222, "umbrella in its stand by the door once doorbox = 1"),
     ("UI/Roomdown/head_carpet(230x200)", "mat1", -160, -470, "mat 1, by mat1 level"),
     ("UI/Roomdown/head_tvdown(350x150)", "drawer", -180, -243, "drawer / TV stand, by drawer level"),
     ("UI/Roomdown/head_flowerseed(100x170)", "seed", 95, -253, "flower pot, by seed level"),
