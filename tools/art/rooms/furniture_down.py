@@ -5,53 +5,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from svgkit import *  # noqa: E402,F401,F403
-from furniture_up import shadow, small_plant, book_row, book_pile
+from furniture_up import shadow, small_plant, book_row, book_pile, motif, SCHEMES, TINT_BASE
 
-# The paint colours of the lower room's pieces, by the part each tone plays:
-# the body, its shade, its darkest parts, the light parts, a trim (knobs,
-# ties), a cloth and an accent. Choice 1 is sky blue, 2 blush, 3 lavender,
-# 4 the forest's green (with ivy and a mushroom), 5 the sea's white (with
-# shells and a starfish). TINT is the white piece that the game tints for
-# the colours it gives as tints. None is the piece's own look.
-PAINT = {
-    1: dict(body=RAIN, shade=DEEP, dark=DEEP_SHADE, light=MIST, trim=PAPER, cloth=PALE, accent=GLOW),
-    2: dict(body=BLUSH, shade=BLUSH_SHADE, dark=BLUSH_SHADE, light=CREAM, trim=GLOW, cloth=PAPER, accent=RAIN),
-    3: dict(body=LAVENDER, shade=DEEP, dark=DEEP_SHADE, light=PALE, trim=GLOW_LIGHT, cloth=PAPER, accent=BLUSH),
-    4: dict(body=LEAF, shade=LEAF_SHADE, dark=DARK_WOOD, light=LIGHT_WOOD, trim=GLOW, cloth=CREAM, accent=BLUSH,
-            motif="forest"),
-    5: dict(body=PALE, shade=MIST_SHADE, dark=DEEP, light=PAPER, trim=RAIN, cloth=PAPER, accent=BLUSH, motif="sea"),
-}
-TINT = dict(body=PAPER, shade=CREAM_SHADE, dark=CREAM_SHADE, light=PAPER, trim=CREAM, cloth=PAPER, accent=CREAM)
-
-
-def motif(s, kind, x0, y0, x1, y1):
-    """What the forest's and the sea's paint bring along, along a piece's top
-    edge (y0) and in its lower corners (y1)."""
-    if kind == "forest":
-        n = max(2, int((x1 - x0) / 24))
-        s.path("M%s %s " % (f(x0), f(y0)) + " ".join("Q%s %s %s %s" % (
-            f(x0 + (i + 0.5) * (x1 - x0) / n), f(y0 + (6 if i % 2 else -6)), f(x0 + (i + 1) * (x1 - x0) / n), f(y0))
-            for i in range(n)), stroke=LEAF_SHADE, sw=3)
-        for i in range(n + 1):
-            x = x0 + i * (x1 - x0) / n
-            s.path("M%s %s q7 -9 14 0 q-7 7 -14 0z" % (f(x - 7), f(y0 + (3 if i % 2 else -3))), fill=LEAF, sw=2.5)
-        mx, my = x1 - 14, y1
-        s.rect(mx - 4, my - 12, 8, 12, rx=3, fill=PAPER, sw=2.5)
-        s.path("M%s %s q11 -16 22 0z" % (f(mx - 11), f(my - 11)), fill=BLUSH, sw=2.5)
-        s.circle(mx - 3, my - 16, 2, fill=PAPER, stroke=None)
-    elif kind == "sea":
-        s.path("M%s %s q%s 9 %s 0" % (f(x0), f(y0), f((x1 - x0) / 2), f(x1 - x0)), stroke=LIGHT_WOOD_SHADE, sw=3.5)
-        sx, sy = x0 + 14, y1
-        s.path("M%s %s l-11 -3 q11 -20 22 0z" % (f(sx), f(sy)), fill=CREAM, sw=2.5)
-        for dx in (-5, 0, 5):
-            s.line(sx, sy - 1, sx + dx, sy - 11, stroke=CREAM_SHADE, sw=2)
-        cx, cy = x1 - 14, y1 - 9
-        pts = []
-        for k in range(10):
-            a = -math.pi / 2 + k * math.pi / 5
-            rr = 10 if k % 2 == 0 else 4
-            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        s.poly(pts, fill=BLUSH, sw=2.5)
+# The paint colours of the lower room's pieces are the upper room's schemes:
+# choice 1 sky blue, 2 blush, 3 lavender, 4 the forest's green (with ivy and a
+# mushroom), 5 the sea's white (with shells and a starfish); TINT is the white
+# piece the game tints for the colours it gives as tints.
+PAINT = {c: SCHEMES[c] for c in range(1, 6)}
+TINT = TINT_BASE
 
 
 def curtain(s, x_rod, x_in, top, bottom, col, tied, side):
