@@ -46,7 +46,9 @@ struct Reader {
   std::string text(int row, const char* column) { return t.text(row, column); }
 };
 
-std::optional<Condition> parseCondition(const std::string& word) {
+}  // namespace
+
+std::optional<Condition> Condition::parse(const std::string& word) {
   Condition c;
   size_t at = word.find(">=");
   size_t len = 2;
@@ -67,8 +69,6 @@ std::optional<Condition> parseCondition(const std::string& word) {
   return c;
 }
 
-}  // namespace
-
 void GameRules::read(const Resources& res) {
   {
     CsvTable t = CSVReader::Read(res, "Rules/love_levels");
@@ -78,7 +78,7 @@ void GameRules::read(const Resources& res) {
       l.level = r.integer(i, "level");
       std::istringstream words(r.text(i, "needs"));
       for (std::string w; words >> w;) {
-        if (auto c = parseCondition(w)) l.needs.push_back(*c);
+        if (auto c = Condition::parse(w)) l.needs.push_back(*c);
         else problems.push_back("Rules/love_levels level " + std::to_string(l.level) + ": '" + w + "' is no condition");
       }
       l.pointsNext = r.integer(i, "points_next");
@@ -258,7 +258,7 @@ void GameRules::read(const Resources& res) {
     Reader r{t, "Rules/souvenirs", problems};
     for (int i = 0; i < t.size(); ++i) {
       SouvenirInfo s{r.integer(i, "index"), {}};
-      if (auto c = parseCondition(r.text(i, "earned"))) s.earned = *c;
+      if (auto c = Condition::parse(r.text(i, "earned"))) s.earned = *c;
       else problems.push_back("Rules/souvenirs row " + std::to_string(i + 1) + ": 'earned' is no condition");
       if (s.index != i) problems.push_back("Rules/souvenirs: souvenir " + std::to_string(s.index) + " is out of order");
       souvenirs.push_back(std::move(s));

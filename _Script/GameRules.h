@@ -25,6 +25,8 @@ struct Condition {
   bool exact = false;  // '=' rather than '>='
   int value = 0;
   bool met(const SettingsStore& store) const;
+  // "key>=n" or "key=n"; none for anything else.
+  static std::optional<Condition> parse(const std::string& word);
 };
 
 struct LoveLevel {

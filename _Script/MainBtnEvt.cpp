@@ -339,6 +339,7 @@ void MainBtnEvt::openWindow(int w) {
       if (w == 0) windows_[3]->setActive(true);
       openWindow_ = w;
       if (w == 0) callIfPresent("MainInfo", "infoShow");  // the information card fills itself
+      if (w == 1) callIfPresent("MainShop", "ShopCoinLoad");  // the shop reads its prices and the purse again
     }
   }
   if (w == 0 && store().get(keys::coupon) == 99) ribbon_->setActive(store().get(keys::putribbon) > 0);

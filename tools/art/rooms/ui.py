@@ -384,10 +384,6 @@ def build(out):
     # buttons and icons drawn here.
     toast(620, 130).save(out + "/UI/Notice/toast.svg")
     toast(440, 110).save(out + "/UI/Notice/toast_small.svg")
-    toast(620, 130, "Not enough cold rain water.").save(out + "/UI/Notice/toast_cold.svg")
-    toast(620, 130, "Не хватает дождевой воды.").save(out + "/UI/Notice/toast_cold_ru.svg")
-    toast(620, 130, "Not enough hot rain water.").save(out + "/UI/Notice/toast_hot.svg")
-    toast(620, 130, "Не хватает горячей воды.").save(out + "/UI/Notice/toast_hot_ru.svg")
     long_absence(ABSENCE_EN).save(out + "/UI/Notice/longabsence.svg")
     long_absence(ABSENCE_RU).save(out + "/UI/Notice/longabsence_ru.svg")
     talk_button().save(out + "/UI/Talk/talk_button.svg")

@@ -1,0 +1,505 @@
+#include "_Script/MainShop.h"
+
+#include <algorithm>
+
+#include "_Script/AchievementShow.h"
+#include "_Script/Achievements.h"
+#include "_Script/GameRules.h"
+#include "_Script/Keys.h"
+#include "_Script/SaveData.h"
+#include "_Script/ShopRules.h"
+#include "_Script/SoundEvt.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Game.h"
+#include "platform/store/SettingsStore.h"
+
+namespace ll {
+
+namespace {
+constexpr int kBoxClosed = 10;      // a box key while the box still stands in its room
+constexpr int kShopUnlocked = 10;   // "unlockshop" once the lower room was seen
+constexpr int kOnSale = 1, kBought = 2;
+// The pets' colours, which the colour panels put on the pictures when the
+// function tab opens.
+constexpr const char* kPetColours[] = {"RabbitColo", "TutleColo", "MarimoColo", "FishColo"};
+
+void show(GameObject* o, bool on) {
+  if (o) o->setActive(on);
+}
+
+std::string entryText(std::string s) {
+  std::replace(s.begin(), s.end(), '|', '\n');
+  return s;
+}
+
+// The room controllers' tags, by the rooms the shop's tables name.
+const char* roomTag(std::string_view room) { return room == "up" ? "firstroomGM" : "GM2"; }
+
+}  // namespace
+
+// ------------------------------------------------------------------ set-up
+
+void MainShop::bind(Fields& f) {
+  const auto tabs = f.objects("tabs"), pages = f.objects("pages");
+  if (tabs.size() == 3) std::copy(tabs.begin(), tabs.end(), tabs_.begin());
+  else f.error("tabs", "needs the upper list's, the lower list's and the functions' tab");
+  if (pages.size() == 3) std::copy(pages.begin(), pages.end(), pages_.begin());
+  else f.error("pages", "needs the upper list, the lower list and the functions");
+  const auto looks = f.sprites("tabLooks");
+  if (looks.size() == 2) {
+    tabOff_ = looks[0];
+    tabOn_ = looks[1];
+  } else {
+    f.error("tabLooks", "needs a tab's look not chosen, then chosen");
+  }
+  rowPart_ = f.getString("rowPart", "parts/ShopRow");
+  slotPart_ = f.getString("slotPart", "parts/ShopFunction");
+  rowTop_ = f.getFloat("rowTop", 0);
+  rowStep_ = f.getFloat("rowStep", 120);
+  slotTop_ = f.getFloat("slotTop", 0);
+  slotStep_ = f.getFloat("slotStep", 260);
+  slotX_ = f.floats("slotX");
+  cold_ = f.object("coldText");
+  hot_ = f.object("hotText");
+  confirm_ = f.object("confirm");
+  confirmPicture_ = f.object("confirmPicture");
+  confirmName_ = f.object("confirmName");
+  confirmLevel_ = f.object("confirmLevel");
+  confirmCold_ = f.object("confirmCold");
+  confirmHot_ = f.object("confirmHot");
+  functionConfirm_ = f.object("functionConfirm");
+  functionPicture_ = f.object("functionPicture");
+  functionCaptions_ = f.objects("functionCaptions");
+  functionCold_ = f.object("functionCold");
+  functionHot_ = f.object("functionHot");
+  functionPictures_ = f.sprites("functionPictures");
+  toastCold_ = Toast(f.object("toastCold"));
+  toastHot_ = Toast(f.object("toastHot"));
+
+  for (GameObject* t : {cold_, hot_, confirmName_, confirmLevel_, confirmCold_, confirmHot_, functionCold_, functionHot_})
+    if (t && !t->text()) f.error(t->name(), "needs a text");
+  for (GameObject* o : {confirmPicture_, functionPicture_})
+    if (o && !o->image()) f.error(o->name(), "needs an image");
+  for (GameObject* o : tabs_)
+    if (o && !o->image()) f.error("tabs", o->name() + " needs an image");
+  const ShopRules& r = shopRules(*this);
+  size_t sold = 0;
+  for (const auto& fn : r.functions) sold += fn.sold() ? 1 : 0;
+  if (functionCaptions_.size() != sold) f.error("functionCaptions", "needs a caption for every function sold");
+  if (functionPictures_.size() != r.functions.size()) f.error("functionPictures", "needs a picture for every slot");
+  if (slotX_.empty()) f.error("slotX", "needs the slots' columns");
+  // Each item's pictures by its key: "UI/Shop/item_{0}(140x112)".
+  const std::string sheets = f.getString("itemPictures", ""), boxes = f.getString("boxPictures", "");
+  for (auto [field, pattern] : {std::pair{"itemPictures", &sheets}, {"boxPictures", &boxes}})
+    if (pattern->find("{0}") == std::string::npos) f.error(field, "names the item's picture with {0}");
+  auto picture = [&](const char* field, std::string path, const ShopItem& it) {
+    const size_t at = path.find("{0}");
+    if (at == std::string::npos) return Sprite{};
+    path.replace(at, 3, it.key);
+    Sprite sprite = resources().sprite(path);
+    if (!sprite) f.error(field, "no picture '" + path + "'");
+    return sprite;
+  };
+  for (const auto& it : r.items) {
+    itemSheets_.push_back(picture("itemPictures", sheets, it));
+    boxPictures_.push_back(it.box.empty() ? Sprite{} : picture("boxPictures", boxes, it));
+  }
+}
+
+// The window is hidden until the menu opens it, so the shop's first
+// opening may come before its first frame: it sets itself up on whichever
+// comes first.
+void MainShop::start() { setUp(); }
+
+void MainShop::setUp() {
+  if (ready_) return;
+  ready_ = true;
+  names_ = CSVReader::Read(resources(), localized("Price/f_itemname"));
+  lines_ = CSVReader::Read(resources(), localized("Talk/shop"));
+  const ShopRules& r = shopRules(*this);
+  // One row a table line, in its room's list.
+  int inTab[2] = {0, 0};
+  for (const auto& it : r.items) {
+    Row row;
+    GameObject* page = pages_[size_t(it.tab)];
+    row.root = instantiate(rowPart_, *page, it.key,
+                           {{"index", it.index}, {"picture", itemSheets_[size_t(it.index)].picture
+                                                                ? itemSheets_[size_t(it.index)].picture->path
+                                                                : std::string()}});
+    if (row.root) {
+      row.root->setLocalPosition({0, rowTop_ - rowStep_ * float(inTab[it.tab]++)});
+      for (auto [field, name] : {std::pair{&row.picture, "Picture"}, {&row.name, "Name"}, {&row.level, "Level"},
+                                 {&row.cold, "Cold"}, {&row.hot, "Hot"}, {&row.coldPrice, "Cold/Price"},
+                                 {&row.hotPrice, "Hot/Price"}, {&row.buy, "Buy"}, {&row.max, "Max"},
+                                 {&row.cover, "Cover"}, {&row.box, "Cover/Box"}})
+        *field = row.root->find(name);
+      if (row.box && row.box->image()) row.box->image()->sprite = boxPictures_[size_t(it.index)];
+    }
+    shopItems_btn.push_back(row.root);
+    rows_.push_back(row);
+  }
+  const size_t columns = std::max<size_t>(1, slotX_.size());
+  for (const auto& fn : r.functions) {
+    Slot slot;
+    slot.root = instantiate(slotPart_, *pages_[2], "Slot" + std::to_string(fn.slot), {{"slot", fn.slot}});
+    if (slot.root) {
+      const size_t i = size_t(fn.slot);
+      slot.root->setLocalPosition({slotX_[i % columns], slotTop_ - slotStep_ * float(i / columns)});
+      for (auto [field, name] : {std::pair{&slot.name, "Name"}, {&slot.price, "Price"},
+                                 {&slot.coldPrice, "Price/Cold/Price"}, {&slot.hotPrice, "Price/Hot/Price"},
+                                 {&slot.buy, "Buy"}, {&slot.open, "Open"}, {&slot.bought, "Bought"},
+                                 {&slot.tape, "Tape"}})
+        *field = slot.root->find(name);
+      if (slot.name && slot.name->text()) slot.name->text()->setText(entryText(line(fn.name)));
+      // A function asks for one currency or both: only what it asks for is shown.
+      for (auto [price, amount] : {std::pair{slot.coldPrice, fn.price.cold}, {slot.hotPrice, fn.price.hot}}) {
+        if (!price) continue;
+        showPrice(price, amount);
+        show(price->parent(), amount > 0);
+        if (fn.price.cold == 0 || fn.price.hot == 0) price->parent()->setLocalPosition({0, 0});
+      }
+    }
+    slots_.push_back(slot);
+  }
+  confirm_->setActive(false);
+  functionConfirm_->setActive(false);
+  showTab(0);
+}
+
+// ---------------------------------------------------------------- opening
+
+void MainShop::ShopCoinLoad() {
+  setUp();
+  CloseShopBuy();
+  checkMaxtresure();
+  const bool open = store().get(keys::unlockshop) == kShopUnlocked;
+  show(tabs_[1], open);
+  show(tabs_[2], open);
+  readPurse();
+  showPurse();
+  LvChange();
+  OpenfunctionItem();
+  // The list of the room he is in.
+  showTab(open && store().get(keys::place) == 1 ? 1 : 0);
+}
+
+void MainShop::showTab(int tab) {
+  tab_ = tab;
+  for (int i = 0; i < 3; ++i) {
+    show(pages_[size_t(i)], i == tab);
+    if (tabs_[size_t(i)]) tabs_[size_t(i)]->image()->sprite = i == tab ? tabOn_ : tabOff_;
+  }
+  if (tab < 2) upDownCheck_i = tab;
+}
+
+void MainShop::Upshop() { showTab(0); }
+
+void MainShop::DownShop() {
+  if (store().get(keys::unlockshop) == kShopUnlocked) showTab(1);
+}
+
+void MainShop::functionShop() {
+  if (store().get(keys::unlockshop) != kShopUnlocked) return;
+  // The colour panels put the pets' colours on their pictures, where they are part of the game.
+  for (const char* op : kPetColours)
+    if (ControllerRegistry::instance().operation("MainShop", op)) game().runOperation(object(), std::string("MainShop.") + op);
+  // Cans first: an unlock uncovers the colour panel's slot in the same look.
+  checkMaxtresure();
+  OpenfunctionItem();
+  showTab(2);
+}
+
+void MainShop::readPurse() {
+  str = store().get(keys::code);
+  coldRain_i = currency::get(store(), currency::kColdRain);
+  hotRain_i = currency::get(store(), currency::kHotRain);
+}
+
+void MainShop::showPurse() {
+  cold_->text()->setText(std::to_string(coldRain_i));
+  hot_->text()->setText(std::to_string(hotRain_i));
+}
+
+// ------------------------------------------------------------------ items
+
+int MainShop::level(const ShopItem& item) const { return std::max(0, store().getInt(item.levelKey)); }
+
+bool MainShop::boxed(const ShopItem& item) const {
+  return !item.box.empty() && store().getInt(item.box) == kBoxClosed;
+}
+
+std::string MainShop::line(std::string_view name) const {
+  for (int r = 0; r < lines_.size(); ++r)
+    if (lines_.text(r, "name") == name) return lines_.text(r, "text");
+  return {};
+}
+
+std::string MainShop::levelText(int level) const {
+  std::string s = line("level");
+  if (const size_t at = s.find("{0}"); at != std::string::npos) s.replace(at, 3, std::to_string(level));
+  return s;
+}
+
+void MainShop::showPrice(GameObject* text, int amount) const {
+  if (text && text->text()) text->text()->setText(std::to_string(amount));
+}
+
+void MainShop::LvChange() {
+  for (const auto& it : shopRules(*this).items) drawRow(it);
+}
+
+void MainShop::drawRow(const ShopItem& item) {
+  if (size_t(item.index) >= rows_.size() || !rows_[size_t(item.index)].root) return;
+  Row& r = rows_[size_t(item.index)];
+  const int L = level(item);
+  const bool covered = boxed(item);
+  // A box still standing in either room covers its entry: a level bought
+  // now would be set back when the box is cleared.
+  show(r.cover, covered);
+  for (GameObject* o : {r.name, r.level, r.cold, r.hot}) show(o, !covered);
+  // A level past the table's last row shows the last row, as the top.
+  const int row = std::clamp(L, 0, std::max(0, names_.size() - 1));
+  std::string text = entryText(names_.text(row, item.key));
+  for (const auto& l : shopRules(*this).labels)
+    if (l.item == item.key && l.when.met(store())) text = line(l.label);
+  r.name->text()->setText(text);
+  if (r.picture && r.picture->image()) {
+    Sprite& s = r.picture->image()->sprite;
+    if (s.picture) s.frame = std::clamp(L, 0, std::max(0, s.picture->frameCount - 1));
+  }
+  const auto price = item.price(L);
+  r.level->text()->setText(price ? levelText(L) : line("top"));
+  if (price) {
+    showPrice(r.coldPrice, price->cold);
+    showPrice(r.hotPrice, price->hot);
+  } else {
+    r.coldPrice->text()->setText(line("no_price"));
+    r.hotPrice->text()->setText(line("no_price"));
+  }
+  show(r.buy, !covered && price.has_value());
+  show(r.max, !covered && !price);
+}
+
+void MainShop::ShopChageImage(int index) {
+  setUp();
+  readPurse();
+  const ShopItem* item = shopRules(*this).item(index);
+  if (!item) return;
+  setIndex(index);
+  itemName_str = item->key;
+  itemLevel_i = level(*item);
+  const auto price = item->price(itemLevel_i);
+  coldRainPrice_i = price ? price->cold : 0;
+  hotRainPrice_i = price ? price->hot : 0;
+  // Nothing beyond the top, and nothing for what still stands in its box.
+  if (!price || boxed(*item)) return;
+  const int next = itemLevel_i + 1;
+  const Sprite& sheet = itemSheets_[size_t(index)];
+  confirmPicture_->image()->sprite =
+      Sprite{sheet.picture, sheet.picture ? std::clamp(next, 0, sheet.picture->frameCount - 1) : 0};
+  confirmName_->text()->setText(entryText(names_.text(std::clamp(next, 0, std::max(0, names_.size() - 1)), item->key)));
+  confirmLevel_->text()->setText(levelText(next));
+  showPrice(confirmCold_, coldRainPrice_i);
+  showPrice(confirmHot_, hotRainPrice_i);
+  functionConfirm_->setActive(false);
+  confirm_->setActive(true);
+}
+
+void MainShop::ShopBuyYes() {
+  const ShopItem* item = shopRules(*this).item(itemIndex_i);
+  if (!item) return CloseShopBuy();
+  // What the purse and the item hold now, not what they held at the touch.
+  readPurse();
+  itemLevel_i = level(*item);
+  const auto price = item->price(itemLevel_i);
+  if (!price || boxed(*item)) {
+    CloseShopBuy();
+    LvChange();
+    return;
+  }
+  coldRainPrice_i = price->cold;
+  hotRainPrice_i = price->hot;
+  if (coldRain_i < coldRainPrice_i || hotRain_i < hotRainPrice_i) {
+    // Cold rain is checked first: its notice tells of it even when both are short.
+    Toast& shown = coldRain_i < coldRainPrice_i ? toastCold_ : toastHot_;
+    (&shown == &toastCold_ ? toastHot_ : toastCold_).hide();
+    shown.show(*this);
+    CloseShopBuy();
+    sound("cancleSound");
+    return;
+  }
+  coldRain_i -= coldRainPrice_i;
+  currency::set(store(), currency::kColdRain, coldRain_i);
+  hotRain_i -= hotRainPrice_i;
+  currency::set(store(), currency::kHotRain, hotRain_i);
+  itemLevel_i += 1;
+  store().setInt(item->levelKey, itemLevel_i);
+  achvcheck(*item, itemLevel_i);
+  // What the new level opens is written with it.
+  putOnSale();
+  checkMaxtresure();
+  SwitchByIndex(item);
+  showPurse();
+  LvChange();
+  OpenfunctionItem();
+  CloseShopBuy();
+  sound("buttonSound");
+}
+
+void MainShop::CloseShopBuy() {
+  show(confirm_, false);
+  show(functionConfirm_, false);
+}
+
+void MainShop::closeRain() {
+  toastCold_.hide();
+  toastHot_.hide();
+}
+
+void MainShop::achvcheck(const ShopItem& item, int level) {
+  if (item.achievement < 0 || level < item.fullLevel) return;
+  if (!achievement::giveSingle(rules(*this), store(), item.achievement)) return;
+  // The popup of the room the shop is open in.
+  if (auto* popup = findController<AchievementShow>()) popup->achievementCheck(item.achievement, 0);
+}
+
+// ------------------------------------------------------------ the rooms
+
+void MainShop::SwitchByIndex(const ShopItem* item) {
+  for (const char* room : {"up", "down"}) {
+    if (item ? !item->shownIn(room) : std::string_view(room) != "down") continue;
+    GameObject* holder = findWithTag(roomTag(room));
+    if (!holder) continue;  // the other room shows it when it next opens
+    // Each room draws everything it shows from the store through its one
+    // helper; a room that has none yet is left as it is.
+    for (const auto& c : holder->controllers())
+      if (ControllerRegistry::instance().operation(c->typeName(), "drawRoom"))
+        game().runOperation(*holder, c->typeName() + ".drawRoom");
+  }
+}
+
+// -------------------------------------------------------------- functions
+
+int MainShop::functionState(const ShopFunction& f) const { return store().getInt(f.key); }
+
+bool MainShop::panelAvailable(const ShopFunction& f) const {
+  return !f.panel.empty() && ControllerRegistry::instance().operation("MainShop", f.panel) != nullptr;
+}
+
+bool MainShop::panelOpen(const ShopFunction& f) const {
+  return std::any_of(f.open.begin(), f.open.end(), [&](const Condition& c) { return c.met(store()); });
+}
+
+void MainShop::putOnSale() {
+  for (const auto& f : shopRules(*this).functions)
+    if (f.sold() && functionState(f) == 0 &&
+        std::any_of(f.sale.begin(), f.sale.end(), [&](const Condition& c) { return c.met(store()); }))
+      store().setInt(f.key, kOnSale);
+}
+
+void MainShop::checkMaxtresure() {
+  const ShopRules& r = shopRules(*this);
+  const ShopFunction* reform = r.function("reform");
+  for (const auto& can : r.cans) {
+    if (can.levelKey.empty() || store().getInt(can.levelKey) <= can.above) continue;
+    if (std::none_of(can.unlock.begin(), can.unlock.end(),
+                     [&](int j) { return store().getInt(can.colourKey(j)) == 1; }))
+      continue;
+    store().setInt(can.canKey, 1);
+    if (reform && store().getInt(reform->key) < 1) store().setInt(reform->key, 1);
+  }
+}
+
+void MainShop::OpenfunctionItem() {
+  putOnSale();
+  const ShopRules& r = shopRules(*this);
+  auto state = [&](const char* name) {
+    const ShopFunction* f = r.function(name);
+    return f ? functionState(*f) : 0;
+  };
+  switch_i = state("switch");
+  waterCan_i = state("wateringcan");
+  waterpurifier_i = state("purifier");
+  reform_i = state("reform");
+  for (const auto& f : r.functions) {
+    if (size_t(f.slot) >= slots_.size() || !slots_[size_t(f.slot)].root) continue;
+    Slot& s = slots_[size_t(f.slot)];
+    if (f.sold()) {
+      const int st = functionState(f);
+      show(s.tape, st < kOnSale);
+      show(s.buy, st == kOnSale);
+      show(s.bought, st >= kBought);
+      show(s.price, st < kBought);
+      show(s.open, false);
+    } else {
+      const bool open = panelOpen(f);
+      show(s.tape, !open);
+      show(s.open, open);
+      // A panel the game does not have is shown uncovered but cannot be opened.
+      if (s.open && s.open->button()) s.open->button()->interactable = panelAvailable(f);
+      show(s.buy, false);
+      show(s.bought, false);
+      show(s.price, false);
+    }
+  }
+}
+
+void MainShop::FuctionBuy(int slot) {
+  setUp();
+  const ShopFunction* f = shopRules(*this).function(slot);
+  if (!f || !f->sold()) return;
+  func_i = slot;
+  if (functionState(*f) != kOnSale) return;
+  if (size_t(slot) < functionPictures_.size()) functionPicture_->image()->sprite = functionPictures_[size_t(slot)];
+  for (size_t i = 0; i < functionCaptions_.size(); ++i) show(functionCaptions_[i], int(i) == slot);
+  showPrice(functionCold_, f->price.cold);
+  showPrice(functionHot_, f->price.hot);
+  confirm_->setActive(false);
+  functionConfirm_->setActive(true);
+}
+
+void MainShop::FunctionYes() {
+  const ShopFunction* f = shopRules(*this).function(func_i);
+  if (!f || !f->sold() || functionState(*f) != kOnSale) return Needfalse();
+  readPurse();
+  coldRainPrice_i = f->price.cold;
+  hotRainPrice_i = f->price.hot;
+  if (coldRain_i < coldRainPrice_i || hotRain_i < hotRainPrice_i) {
+    Toast& shown = coldRain_i < coldRainPrice_i ? toastCold_ : toastHot_;
+    (&shown == &toastCold_ ? toastHot_ : toastCold_).hide();
+    shown.show(*this);
+    CloseShopBuy();
+    return;
+  }
+  coldRain_i -= coldRainPrice_i;
+  currency::set(store(), currency::kColdRain, coldRain_i);
+  hotRain_i -= hotRainPrice_i;
+  currency::set(store(), currency::kHotRain, hotRain_i);
+  store().setInt(f->key, kBought);
+  showPurse();
+  Needfalse();
+  OpenfunctionItem();
+  // The lower room shows what was bought at once.
+  SwitchByIndex(nullptr);
+  sound("buttonSound");
+}
+
+void MainShop::Needfalse() { show(functionConfirm_, false); }
+
+void MainShop::OpenFunction(int slot) {
+  const ShopFunction* f = shopRules(*this).function(slot);
+  if (!f || f->sold() || !panelOpen(*f) || !panelAvailable(*f)) return;
+  game().runOperation(object(), "MainShop." + f->panel);
+}
+
+void MainShop::sound(const char* effect) {
+  if (auto* s = findController<SoundEvt>()) s->play(effect);
+}
+
+LL_CONTROLLER(MainShop, LL_OP(MainShop, ShopCoinLoad), LL_OP(MainShop, Upshop), LL_OP(MainShop, DownShop),
+              LL_OP(MainShop, functionShop), LL_OP(MainShop, ShopChageImage),
+              LL_OP(MainShop, ShopBuyYes), LL_OP(MainShop, CloseShopBuy), LL_OP(MainShop, closeRain),
+              LL_OP(MainShop, FuctionBuy), LL_OP(MainShop, FunctionYes),
+              LL_OP(MainShop, Needfalse), LL_OP(MainShop, OpenFunction))
+
+}  // namespace ll

@@ -1,0 +1,117 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "_Script/CSVReader.h"
+#include "_Script/ShopHandler.h"
+#include "_Script/Toast.h"
+
+namespace ll {
+
+struct ShopItem;
+struct ShopFunction;
+struct ShopPrice;
+
+// The home shop in the interface layer's shop window: one shop for both
+// rooms, which redraws whichever room is open. Its upper-room and lower-room
+// lists sell the twelve furniture levels for cold and hot rain at the price
+// tables' prices, one row per item of Rules/shop_items; its function tab
+// sells the household functions and leads to the colour, storage and pet
+// panels once they are open (Rules/shop_functions). Opening it unlocks the
+// paint cans of furniture at its top with a special colour owned
+// (Rules/paint_cans).
+//
+// A purchase is one tap of the confirmation's yes: both currencies, the
+// level, the achievement and what the level puts on sale are written
+// together, and the engine saves them as one transaction.
+class MainShop : public ShopHandler {
+ public:
+  void bind(Fields& f) override;
+  void start() override;
+
+  // The menu opens the shop window: everything is read again.
+  void ShopCoinLoad();
+  // The three tabs.
+  void Upshop();
+  void DownShop();
+  void functionShop();
+  // A row's buy button: opens the confirmation of that item's next level.
+  void ShopChageImage(int index);
+  void ShopBuyYes();
+  void CloseShopBuy();
+  void closeRain();
+  // A function slot's buy button, its confirmation and its close.
+  void FuctionBuy(int slot);
+  void FunctionYes();
+  void Needfalse();
+  // A panel slot's button (colours, storage, pets), once uncovered.
+  void OpenFunction(int slot);
+
+  // The shown tab: 0 upper list, 1 lower list, 2 functions.
+  int tab() const { return tab_; }
+
+  // As the spec keeps them.
+  std::string str;  // the save code
+  int func_i = 0;
+  int switch_i = 0, waterCan_i = 0, waterpurifier_i = 0, reform_i = 0;
+  int upDownCheck_i = 0;
+
+ private:
+  struct Row {
+    GameObject *root = nullptr, *picture = nullptr, *name = nullptr, *level = nullptr;
+    GameObject *cold = nullptr, *hot = nullptr, *coldPrice = nullptr, *hotPrice = nullptr;
+    GameObject *buy = nullptr, *max = nullptr, *cover = nullptr, *box = nullptr;
+  };
+  struct Slot {
+    GameObject *root = nullptr, *name = nullptr, *price = nullptr, *coldPrice = nullptr, *hotPrice = nullptr;
+    GameObject *buy = nullptr, *open = nullptr, *bought = nullptr, *tape = nullptr;
+  };
+
+  void setUp();
+  void showTab(int tab);
+  void readPurse();
+  void showPurse();
+  void LvChange();
+  void drawRow(const ShopItem& item);
+  void OpenfunctionItem();
+  void putOnSale();
+  void checkMaxtresure();
+  void achvcheck(const ShopItem& item, int level);
+  bool boxed(const ShopItem& item) const;
+  int level(const ShopItem& item) const;
+  // Redraws the open room when it shows the item (or, with no item, always).
+  void SwitchByIndex(const ShopItem* item);
+  bool panelAvailable(const ShopFunction& f) const;
+  bool panelOpen(const ShopFunction& f) const;
+  int functionState(const ShopFunction& f) const;
+  std::string line(std::string_view name) const;
+  std::string levelText(int level) const;
+  void showPrice(GameObject* text, int amount) const;
+  void sound(const char* effect);
+
+  std::array<GameObject*, 3> tabs_{}, pages_{};
+  Sprite tabOn_, tabOff_;
+  std::string rowPart_, slotPart_;
+  float rowTop_ = 0, rowStep_ = 120, slotTop_ = 0, slotStep_ = 260;
+  std::vector<float> slotX_;
+  GameObject *cold_ = nullptr, *hot_ = nullptr;
+  GameObject *confirm_ = nullptr, *confirmPicture_ = nullptr, *confirmName_ = nullptr, *confirmLevel_ = nullptr;
+  GameObject *confirmCold_ = nullptr, *confirmHot_ = nullptr;
+  GameObject *functionConfirm_ = nullptr, *functionPicture_ = nullptr;
+  GameObject *functionCold_ = nullptr, *functionHot_ = nullptr;
+  std::vector<GameObject*> functionCaptions_;
+  std::vector<Sprite> functionPictures_;
+  Toast toastCold_, toastHot_;
+
+  std::vector<Row> rows_;    // by item index
+  std::vector<Slot> slots_;  // by slot
+  std::vector<Sprite> itemSheets_;  // by item index: a picture of every level
+  std::vector<Sprite> boxPictures_;  // by item index: the box it waits in, if it has one
+  CsvTable names_, lines_;   // the entries' texts by level, the shop's words
+  int tab_ = 0;
+  bool ready_ = false;
+};
+
+}  // namespace ll
