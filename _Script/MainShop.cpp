@@ -4,9 +4,11 @@
 
 #include "_Script/AchievementShow.h"
 #include "_Script/Achievements.h"
+#include "_Script/FirstRoomFunction.h"
 #include "_Script/GameRules.h"
 #include "_Script/Keys.h"
 #include "_Script/SaveData.h"
+#include "_Script/SceneCalls.h"
 #include "_Script/ShopRules.h"
 #include "_Script/SoundEvt.h"
 #include "platform/scene/Fields.h"
@@ -31,9 +33,6 @@ std::string entryText(std::string s) {
   std::replace(s.begin(), s.end(), '|', '\n');
   return s;
 }
-
-// The room controllers' tags, by the rooms the shop's tables name.
-const char* roomTag(std::string_view room) { return room == "up" ? "firstroomGM" : "GM2"; }
 
 }  // namespace
 
@@ -201,8 +200,7 @@ void MainShop::DownShop() {
 void MainShop::functionShop() {
   if (store().get(keys::unlockshop) != kShopUnlocked) return;
   // The colour panels put the pets' colours on their pictures, where they are part of the game.
-  for (const char* op : kPetColours)
-    if (ControllerRegistry::instance().operation("MainShop", op)) game().runOperation(object(), std::string("MainShop.") + op);
+  for (const char* op : kPetColours) scenecall::callIfPresent(*this, std::string("MainShop.") + op);
   // Cans first: an unlock uncovers the colour panel's slot in the same look.
   checkMaxtresure();
   OpenfunctionItem();
@@ -366,16 +364,15 @@ void MainShop::achvcheck(const ShopItem& item, int level) {
 // ------------------------------------------------------------ the rooms
 
 void MainShop::SwitchByIndex(const ShopItem* item) {
-  for (const char* room : {"up", "down"}) {
-    if (item ? !item->shownIn(room) : std::string_view(room) != "down") continue;
-    GameObject* holder = findWithTag(roomTag(room));
-    if (!holder) continue;  // the other room shows it when it next opens
-    // Each room draws everything it shows from the store through its one
-    // helper; a room that has none yet is left as it is.
-    for (const auto& c : holder->controllers())
-      if (ControllerRegistry::instance().operation(c->typeName(), "drawRoom"))
-        game().runOperation(*holder, c->typeName() + ".drawRoom");
-  }
+  // Each room draws everything it shows from the store through its one
+  // helper; the other room shows the change when it next opens.
+  if (!item || item->shownIn("up"))
+    if (auto* room = findController<FirstRoomFunction>("firstroomGM")) room->drawRoom();
+  if (!item || item->shownIn("down"))
+    if (GameObject* holder = findWithTag("GM2"))
+      for (const auto& c : holder->controllers())
+        if (ControllerRegistry::instance().operation(c->typeName(), "drawRoom"))
+          game().runOperation(*holder, c->typeName() + ".drawRoom");
 }
 
 // -------------------------------------------------------------- functions
@@ -488,8 +485,8 @@ void MainShop::Needfalse() { show(functionConfirm_, false); }
 
 void MainShop::OpenFunction(int slot) {
   const ShopFunction* f = shopRules(*this).function(slot);
-  if (!f || f->sold() || !panelOpen(*f) || !panelAvailable(*f)) return;
-  game().runOperation(object(), "MainShop." + f->panel);
+  if (!f || f->sold() || !panelOpen(*f)) return;
+  scenecall::callIfPresent(*this, "MainShop." + f->panel);
 }
 
 void MainShop::sound(const char* effect) {
