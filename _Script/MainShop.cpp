@@ -1,6 +1,7 @@
 #include "_Script/MainShop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "_Script/AchievementShow.h"
 #include "_Script/Achievements.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kBoxClosed = 10;      // a box key while the box still stands in its room
 constexpr int kShopUnlocked = 10;   // "unlockshop" once the lower room was seen
 constexpr int kOnSale = 1, kBought = 2;
+constexpr float kFaded = 0.45f;  // a button that cannot be used yet
 // The pets' colours, which the colour panels put on the pictures when the
 // function tab opens.
 constexpr const char* kPetColours[] = {"RabbitColo", "TutleColo", "MarimoColo", "FishColo"};
@@ -150,13 +152,7 @@ void MainShop::setUp() {
                                  {&slot.tape, "Tape"}})
         *field = slot.root->find(name);
       if (slot.name && slot.name->text()) slot.name->text()->setText(entryText(line(fn.name)));
-      // A function asks for one currency or both: only what it asks for is shown.
-      for (auto [price, amount] : {std::pair{slot.coldPrice, fn.price.cold}, {slot.hotPrice, fn.price.hot}}) {
-        if (!price) continue;
-        showPrice(price, amount);
-        show(price->parent(), amount > 0);
-        if (fn.price.cold == 0 || fn.price.hot == 0) price->parent()->setLocalPosition({0, 0});
-      }
+      showPrices(slot.coldPrice, slot.hotPrice, fn.price.cold, fn.price.hot);
     }
     slots_.push_back(slot);
   }
@@ -242,6 +238,24 @@ void MainShop::showPrice(GameObject* text, int amount) const {
   if (text && text->text()) text->text()->setText(std::to_string(amount));
 }
 
+// A price in one currency shows only that one, in the middle.
+void MainShop::showPrices(GameObject* cold, GameObject* hot, int coldPrice, int hotPrice) const {
+  for (auto [text, amount] : {std::pair{cold, coldPrice}, {hot, hotPrice}}) {
+    GameObject* line = text ? text->parent() : nullptr;
+    if (!line) continue;
+    showPrice(text, amount);
+    show(line, amount > 0 || (coldPrice == 0 && hotPrice == 0));
+  }
+  if (cold && hot && cold->parent() && hot->parent()) {
+    // The two stand at -x and x; the one left alone moves to the middle (x is
+    // kept by whichever was not moved).
+    GameObject *a = cold->parent(), *b = hot->parent();
+    const float x = std::max(std::abs(a->localPosition().x), std::abs(b->localPosition().x));
+    a->setLocalPosition({hotPrice == 0 && coldPrice > 0 ? 0 : -x, a->localPosition().y});
+    b->setLocalPosition({coldPrice == 0 && hotPrice > 0 ? 0 : x, b->localPosition().y});
+  }
+}
+
 void MainShop::LvChange() {
   for (const auto& it : shopRules(*this).items) drawRow(it);
 }
@@ -297,8 +311,7 @@ void MainShop::ShopChageImage(int index) {
       Sprite{sheet.picture, sheet.picture ? std::clamp(next, 0, sheet.picture->frameCount - 1) : 0};
   confirmName_->text()->setText(entryText(names_.text(std::clamp(next, 0, std::max(0, names_.size() - 1)), item->key)));
   confirmLevel_->text()->setText(levelText(next));
-  showPrice(confirmCold_, coldRainPrice_i);
-  showPrice(confirmHot_, hotRainPrice_i);
+  showPrices(confirmCold_, confirmHot_, coldRainPrice_i, hotRainPrice_i);
   functionConfirm_->setActive(false);
   confirm_->setActive(true);
 }
@@ -432,8 +445,13 @@ void MainShop::OpenfunctionItem() {
       const bool open = panelOpen(f);
       show(s.tape, !open);
       show(s.open, open);
-      // A panel the game does not have is shown uncovered but cannot be opened.
-      if (s.open && s.open->button()) s.open->button()->interactable = panelAvailable(f);
+      // A panel the game does not have yet is shown uncovered, faded, and cannot be opened.
+      if (s.open && s.open->button()) {
+        const bool can = panelAvailable(f);
+        s.open->button()->interactable = can;
+        if (s.open->image()) s.open->image()->color.a = can ? 1.0f : kFaded;
+        if (GameObject* t = s.open->child("Text"); t && t->text()) t->text()->color.a = can ? 1.0f : kFaded;
+      }
       show(s.buy, false);
       show(s.bought, false);
       show(s.price, false);
@@ -449,8 +467,7 @@ void MainShop::FuctionBuy(int slot) {
   if (functionState(*f) != kOnSale) return;
   if (size_t(slot) < functionPictures_.size()) functionPicture_->image()->sprite = functionPictures_[size_t(slot)];
   for (size_t i = 0; i < functionCaptions_.size(); ++i) show(functionCaptions_[i], int(i) == slot);
-  showPrice(functionCold_, f->price.cold);
-  showPrice(functionHot_, f->price.hot);
+  showPrices(functionCold_, functionHot_, f->price.cold, f->price.hot);
   confirm_->setActive(false);
   functionConfirm_->setActive(true);
 }

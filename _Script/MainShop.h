@@ -89,6 +89,7 @@ class MainShop : public ShopHandler {
   std::string line(std::string_view name) const;
   std::string levelText(int level) const;
   void showPrice(GameObject* text, int amount) const;
+  void showPrices(GameObject* cold, GameObject* hot, int coldPrice, int hotPrice) const;
   void sound(const char* effect);
 
   std::array<GameObject*, 3> tabs_{}, pages_{};

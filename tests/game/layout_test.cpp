@@ -229,6 +229,54 @@ TEST_P(Layout, TheInformationCardKeepsToTheGrid) {
   check("the sticker sheet with stickers waiting");
 }
 
+// The home shop in the menu's window: each tab, an entry under its box's
+// cover and one at its top, both confirmations, a notice of too little rain
+// over the window with the achievement popup of a full level.
+TEST_P(Layout, TheShopKeepsToTheGrid) {
+  const std::string shop = "GMtag/Menu/Windows/Shop/Content/Shop/";
+  restart([](SettingsStore& s) {
+    s.setInt("shophelpfirst", 1);
+    s.setInt("unlockshop", 10);
+    s.setInt("bookbox", 1);
+    s.setInt("bedbox", 1);
+    s.setInt("bedlv", 1);  // the desk and the cabinet stay in their boxes
+    s.setInt("booklv", 14);  // one purchase from its top and its achievement
+    s.setInt("ruglv", 3);    // at its top
+    s.setInt("walllv", 2);
+    s.setInt("bedmaxlv", 2);  // the special label
+    s.setInt("seedbox", 1);   // the watering can on sale
+    s.setInt("waterpurifiershop", 2);
+    s.setInt("storg", 1);
+    s.setInt(s.getString("code") + "c", 99999);
+    s.setInt(s.getString("code") + "h", 999);
+  });
+  g->tap("GMtag/Menu/TopBar/MenuBar/Buttons/Shop");
+  g->tap(shop + "Tabs/Up");
+  check("the shop's upper list");
+  g->tap(shop + "Upper/bed/Buy");
+  check("the confirmation of a purchase");
+  g->tap(shop + "Confirm/No");
+  g->tap(shop + "Upper/book/Buy");
+  g->tap(shop + "Confirm/Yes");
+  g->advance(1.2);
+  ASSERT_TRUE(g->visible("Popup/Panel"));
+  check("the top of the bookshelf, with its achievement's popup");
+  g->tap(shop + "Tabs/Down");
+  check("the shop's lower list");
+  g->tap(shop + "Tabs/Functions");
+  check("the shop's functions");
+  g->tap(shop + "Functions/Slot1/Buy");
+  check("the confirmation of a function");
+  g->tap(shop + "FunctionConfirm/No");
+  g->game().store().setInt(g->game().store().getString("code") + "h", 0);
+  g->game().store().setInt("bedlv", 1);
+  g->tap(shop + "Tabs/Up");
+  g->tap(shop + "Upper/bed/Buy");
+  g->tap(shop + "Confirm/Yes");
+  ASSERT_TRUE(g->visible(shop + "ToastHot"));
+  check("a notice of too little hot rain");
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
                          ::testing::Values(Setting{"Main", false, 0}, Setting{"Main", true, 0}, Setting{"Main", false, 1},
                                            Setting{"Main", true, 1}, Setting{"Main2", false, 0},

@@ -32,7 +32,7 @@ GOLD, GOLD_LIGHT, GOLD_SHADE = P["gold"], P["gold-light"], P["gold-shade"]
 
 HEADING = "## Home shop"
 TILE_W, TILE_H = 140, 112      # an item's picture in its row
-FUNC_W, FUNC_H = 180, 120      # a household good in its slot
+FUNC_W, FUNC_H = 180, 104      # a household good in its slot
 USE = {}                       # path -> what it is, for the inventory
 
 
@@ -236,8 +236,8 @@ def tab():
 def slot():
     s = kit.svglib.Svg(288, 236)
     kit.panel(s, 0, 0, 288, 240, fill=PAPER, r=26)
-    s.rect(44, 14, 194, 126, rx=20, fill=PALE, stroke=MIST, sw=3)
-    return save(s, "UI/Shop/slot", "a slot of the function tab: the good's picture at y 48 from its centre")
+    s.rect(47, 12, 194, 108, rx=20, fill=PALE, stroke=MIST, sw=3)
+    return save(s, "UI/Shop/slot", "a slot of the function tab: the good's picture at y 52 from its centre")
 
 
 def bought():
@@ -249,16 +249,16 @@ def bought():
 
 def tape():
     """Not open yet: the good's tile dimmed, one strip of tape across it and a padlock."""
-    s = kit.svglib.Svg(200, 130)
-    s.rect(3, 2, 194, 126, rx=20, fill=NIGHT, stroke=None, opacity=0.35)
-    d = "M20 104 L180 26"
+    s = kit.svglib.Svg(200, 112)
+    s.rect(3, 2, 194, 108, rx=20, fill=NIGHT, stroke=None, opacity=0.35)
+    d = "M20 94 L180 18"
     s.path(d, stroke=INK, sw=20)
     s.path(d, stroke=GLOW, sw=14)
-    s.path("M60 88 L72 82 M128 55 L140 49", stroke=GLOW_LIGHT, sw=3)
-    s.circle(100, 66, 25, fill=CREAM, sw=W_MAIN)
-    s.rect(86, 62, 28, 22, rx=6, fill=GLOW_SHADE, sw=W_DETAIL)
-    s.path("M91 62 v-6 a9 9 0 0 1 18 0 v6", stroke=INK, sw=W_DETAIL)
-    s.circle(100, 73, 3.5, fill=INK, stroke=None)
+    s.path("M60 79 L72 73 M128 47 L140 41", stroke=GLOW_LIGHT, sw=3)
+    s.circle(100, 57, 25, fill=CREAM, sw=W_MAIN)
+    s.rect(86, 53, 28, 22, rx=6, fill=GLOW_SHADE, sw=W_DETAIL)
+    s.path("M91 53 v-6 a9 9 0 0 1 18 0 v6", stroke=INK, sw=W_DETAIL)
+    s.circle(100, 64, 3.5, fill=INK, stroke=None)
     return save(s, "UI/Shop/tape", "over a slot's good while it is not open yet")
 
 
@@ -271,16 +271,16 @@ def confirm():
 
 
 def toast(kind):
-    s = kit.svglib.Svg(560, 104)
-    kit.panel(s, 0, 0, 560, 108, fill=PAPER, r=30)
-    s.circle(62, 50, 34, fill=LIGHT_WOOD_SHADE, stroke=None)
-    s.circle(62, 47, 34, fill=CREAM, sw=W_MAIN)
+    s = kit.svglib.Svg(560, 76)
+    kit.panel(s, 0, 0, 560, 80, fill=PAPER, r=26, inner=False)
+    s.circle(44, 36, 25, fill=LIGHT_WOOD_SHADE, stroke=None)
+    s.circle(44, 34, 25, fill=CREAM, sw=W_DETAIL)
     icon = kit.svglib.Svg(60, 60)
     kit.ui.ICONS["icon_" + kind](icon, 30, 27 if kind == "hotrain" else 26)
-    kit.embed(s, icon, 62, 46, 0.9)
+    kit.embed(s, icon, 44, 33, 0.66)
     name = {"coldrain": "cold", "hotrain": "hot"}[kind]
-    return save(s, "UI/Shop/toast_" + name, "not enough %s rain for a purchase (its words are a text of the "
-                                            "scene, in both languages)" % name)
+    return save(s, "UI/Shop/toast_" + name, "not enough %s rain for a purchase, under the shop window (its words "
+                                            "are a text of the scene, in both languages)" % name)
 
 
 # ------------------------------------------------------------------ the goods
@@ -353,8 +353,11 @@ GOODS = [("switch", good_switch), ("wateringcan", good_can), ("purifier", good_p
 
 def goods():
     def draw(s, i):
-        s.ellipse(90, 110, 58, 6, fill=INK, stroke=None, opacity=0.15)
-        GOODS[i][1](s)
+        # Each good is drawn on 180 x 120 and set into its frame a little smaller.
+        good = kit.svglib.Svg(180, 120)
+        good.ellipse(90, 110, 58, 6, fill=INK, stroke=None, opacity=0.15)
+        GOODS[i][1](good)
+        kit.embed(s, good, FUNC_W / 2, FUNC_H / 2, 0.86)
     s = kit.svglib.sheet(FUNC_W, FUNC_H, len(GOODS), draw)
     return save(s, "UI/Shop/function(%dx%d)" % (FUNC_W, FUNC_H),
                 "the function tab's slots in slot order: " + ", ".join(n for n, _ in GOODS))
@@ -369,7 +372,8 @@ def section():
              "window (`resources/scenes/parts/Shop.json`, in `Windows/Shop/Content`, 600 x 880): the tabs at "
              "y 392, the purse at y 330, six rows of 112 px from y 240 down (step 120), the function slots in two "
              "columns (x -150, 150) from y 178 (step 250), the confirmation at y -20; the not-enough notices stand "
-             "in the popup band (canvas y 500). No picture holds words: every text is a text of the scene.")
+             "under the window, in the band the open window leaves free (canvas y -600). No picture holds words: "
+             "every text is a text of the scene.")
     L.append("")
     L.append("The item pictures are the rooms' own frames at each level (the sheets of "
              "`Rules/furniture_sheets`, the rug of the attic's scene, the walls the rooms load by level, and "
