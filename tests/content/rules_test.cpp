@@ -10,6 +10,7 @@
 
 #include "_Script/CSVReader.h"
 #include "_Script/GameRules.h"
+#include "_Script/ShopRules.h"
 #include "_Script/TalkEvt.h"
 #include "platform/resources/Resources.h"
 
@@ -253,6 +254,89 @@ TEST(Rules, EveryBookListTabReadsItsItemsTableInBothLanguages) {
       EXPECT_TRUE(t.has(0, tab.category + "0")) << tab.category << suffix;
     }
     EXPECT_NE(rules().itemRule(tab.category), nullptr) << tab.category;
+  }
+}
+
+
+// ---------------------------------------------------------------- the shop
+
+const ShopRules& shop() {
+  static const ShopRules r(res());
+  return r;
+}
+
+TEST(ShopRules, TheTablesReadWithoutProblems) {
+  for (const auto& p : shop().problems) ADD_FAILURE() << p;
+  // One item for each column of the price tables, in their order.
+  const CsvTable cold = CSVReader::Read(res(), "Price/f_coldrain");
+  ASSERT_FALSE(cold.empty());
+  ASSERT_EQ(shop().items.size(), cold.rows[0].size());
+  for (const auto& it : shop().items) {
+    EXPECT_TRUE(cold.has(0, it.key)) << it.key;
+    EXPECT_EQ(it.prices.size(), size_t(cold.size())) << it.key << ": a price for every row";
+    if (!it.box.empty()) {
+      EXPECT_EQ(it.box, it.key + "box");
+    }
+    if (it.achievement >= 0) {
+      const AchievementInfo* a = rules().achievement(it.achievement);
+      ASSERT_NE(a, nullptr) << it.key;
+      EXPECT_FALSE(a->tiered()) << it.key << ": a full level is given once";
+    }
+  }
+  // Each list fills its six rows.
+  for (int tab : {0, 1})
+    EXPECT_EQ(std::count_if(shop().items.begin(), shop().items.end(), [&](const ShopItem& i) { return i.tab == tab; }),
+              6)
+        << "tab " << tab;
+}
+
+// The full levels the other parts build on: the book's achievement and the
+// full bookcase from 15, the window's achievement from 8.
+TEST(ShopRules, TheAchievementsComeAtTheTopsTheRoomsShow) {
+  EXPECT_EQ(shop().item("book")->fullLevel, 15);
+  EXPECT_EQ(shop().item("book")->achievement, 21);
+  EXPECT_EQ(shop().item("window")->fullLevel, 8);
+  EXPECT_EQ(shop().item("window")->achievement, 20);
+  EXPECT_FALSE(shop().item("rug")->price(99)) << "past the table: the top";
+  EXPECT_FALSE(shop().item("rug")->price(-1));
+}
+
+// The cans are numbered as the colour panels number them (colour j of can k
+// is "shoppalette" k j); the rug's and the cabinet's cans have keys of their
+// own, so that theirs never meet the second mat's colours. A can opens at
+// its furniture's top level: the last of the shop's pictures of it (the
+// room's last picture), whoever sells that level.
+TEST(ShopRules, EveryPaintCanOpensAtItsFurnituresTop) {
+  ASSERT_EQ(shop().cans.size(), 12u);
+  Resources pictures(Resources::defaultRoots());
+  for (const auto& c : shop().cans) {
+    EXPECT_EQ(c.colourPrefix, "shoppalette" + std::to_string(c.can)) << c.item;
+    const std::string key = c.can == 10 ? "shoppalette_rug" : c.can == 11 ? "shoppalette_cab"
+                                                                          : "shoppalette" + std::to_string(c.can);
+    EXPECT_EQ(c.canKey, key);
+    for (int j : c.unlock) EXPECT_TRUE(j >= 0 && j <= 4) << c.item << ": colours 0 to 4 are handed out";
+    const ShopItem* it = shop().item(c.item);
+    if (!it || c.levelKey != it->levelKey) continue;
+    const Sprite sheet = pictures.sprite("UI/Shop/item_" + it->key + "(140x112)");
+    ASSERT_TRUE(sheet) << it->key;
+    EXPECT_EQ(c.above + 1, sheet.picture->frameCount - 1) << c.item;
+  }
+}
+
+TEST(ShopRules, TheFunctionsAndTheLabelsHaveTheirWordsInBothLanguages) {
+  std::set<std::string> keys;
+  for (const auto& f : shop().functions) {
+    EXPECT_TRUE(keys.insert(f.key).second) << f.key << " twice";
+    for (const auto& c : f.sale) EXPECT_NE(c.key, f.key) << f.name << " puts itself on sale";
+  }
+  for (const char* table : {"Talk/shop", "Talk/shop_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), table);
+    std::map<std::string, std::string> words;
+    for (int r = 0; r < t.size(); ++r) words[t.text(r, "name")] = t.text(r, "text");
+    EXPECT_NE(words["level"].find("{0}"), std::string::npos) << table;
+    for (const char* n : {"top", "no_price"}) EXPECT_FALSE(words[n].empty()) << table << " " << n;
+    for (const auto& f : shop().functions) EXPECT_FALSE(words[f.name].empty()) << table << " " << f.name;
+    for (const auto& l : shop().labels) EXPECT_FALSE(words[l.label].empty()) << table << " " << l.label;
   }
 }
 

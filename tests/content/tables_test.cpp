@@ -336,6 +336,8 @@ const std::vector<TableUse>& tables() {
     t.push_back({"Price/f_coldrain", Kind::Price, shopColumns(nullptr), {}});
     t.push_back({"Price/f_hotrain", Kind::Price, shopColumns(nullptr), {}});
     t.push_back({"Price/f_itemname", Kind::ItemName, shopColumns(&kShopEntry), {}});
+    // The shop's own words: levels, labels and the functions' names.
+    t.push_back({"Talk/shop", Kind::ItemName, {{"text", 15, &kShopEntry}}, {}});
     return t;
   }();
   return all;
