@@ -91,7 +91,9 @@ void MainShop::bind(Fields& f) {
   if (slotX_.empty()) f.error("slotX", "needs the slots' columns");
   // Each item's pictures by its key: "UI/Shop/item_{0}(140x112)".
   const std::string sheets = f.getString("itemPictures", ""), boxes = f.getString("boxPictures", "");
-  for (auto [field, pattern] : {std::pair{"itemPictures", &sheets}, {"boxPictures", &boxes}})
+  const std::string upgrades = f.getString("lookPictures", "");
+  for (auto [field, pattern] :
+       {std::pair{"itemPictures", &sheets}, {"boxPictures", &boxes}, {"lookPictures", &upgrades}})
     if (pattern->find("{0}") == std::string::npos) f.error(field, "names the item's picture with {0}");
   auto picture = [&](const char* field, std::string path, const ShopItem& it) {
     const size_t at = path.find("{0}");
@@ -104,6 +106,9 @@ void MainShop::bind(Fields& f) {
   for (const auto& it : r.items) {
     itemSheets_.push_back(picture("itemPictures", sheets, it));
     boxPictures_.push_back(it.box.empty() ? Sprite{} : picture("boxPictures", boxes, it));
+    const bool looked = std::any_of(r.labels.begin(), r.labels.end(),
+                                    [&](const ShopLabel& l) { return l.item == it.key && l.look >= 0; });
+    lookPictures_.push_back(looked ? picture("lookPictures", upgrades, it) : Sprite{});
   }
 }
 
@@ -272,13 +277,19 @@ void MainShop::drawRow(const ShopItem& item) {
   // A level past the table's last row shows the last row, as the top.
   const int row = std::clamp(L, 0, std::max(0, names_.size() - 1));
   std::string text = entryText(names_.text(row, item.key));
+  int look = -1;
   for (const auto& l : shopRules(*this).labels)
-    if (l.item == item.key && l.when.met(store())) text = line(l.label);
+    if (l.item == item.key && l.when.met(store())) {
+      text = line(l.label);
+      look = l.look;
+    }
   r.name->text()->setText(text);
-  if (r.picture && r.picture->image()) {
-    Sprite& s = r.picture->image()->sprite;
-    if (s.picture) s.frame = std::clamp(L, 0, std::max(0, s.picture->frameCount - 1));
-  }
+  // The picture the room shows: the level's, or the upgrade's look.
+  const Sprite& looks = lookPictures_[size_t(item.index)];
+  const Sprite& sheet = look >= 0 && looks ? looks : itemSheets_[size_t(item.index)];
+  if (r.picture && r.picture->image() && sheet.picture)
+    r.picture->image()->sprite = Sprite{sheet.picture, std::clamp(look >= 0 && looks ? look : L, 0,
+                                                                  std::max(0, sheet.picture->frameCount - 1))};
   const auto price = item.price(L);
   r.level->text()->setText(price ? levelText(L) : line("top"));
   if (price) {

@@ -110,6 +110,7 @@ class MainShop : public ShopHandler {
   std::vector<Slot> slots_;  // by slot
   std::vector<Sprite> itemSheets_;  // by item index: a picture of every level
   std::vector<Sprite> boxPictures_;  // by item index: the box it waits in, if it has one
+  std::vector<Sprite> lookPictures_;  // by item index: its upgraded looks, if a label shows one
   CsvTable names_, lines_;   // the entries' texts by level, the shop's words
   int tab_ = 0;
   bool ready_ = false;

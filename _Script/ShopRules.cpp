@@ -143,7 +143,8 @@ void ShopRules::read(const Resources& res) {
     Cells c{t, "Rules/shop_labels", problems};
     for (int i = 0; i < t.size(); ++i) {
       const auto when = c.conditions(i, "needs");
-      ShopLabel l{c.text(i, "item"), when.empty() ? Condition{} : when.front(), c.text(i, "label")};
+      ShopLabel l{c.text(i, "item"), when.empty() ? Condition{} : when.front(), c.text(i, "label"),
+                  c.integer(i, "look")};
       if (!item(l.item) || when.size() != 1 || l.label.empty())
         problems.push_back(c.where(i) + ": a label names an item, one condition and its text");
       labels.push_back(std::move(l));

@@ -62,10 +62,13 @@ struct PaintCan {
   std::string colourKey(int j) const { return colourPrefix + std::to_string(j); }
 };
 
+// An entry renamed (and perhaps shown in another look) once an outing shop
+// upgraded its item.
 struct ShopLabel {
   std::string item;
   Condition when;
   std::string label;  // a row of Talk/shop
+  int look = -1;      // the frame of the item's look sheet the room shows then, or -1
 };
 
 class ShopRules {

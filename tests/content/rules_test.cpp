@@ -338,6 +338,14 @@ TEST(ShopRules, TheFunctionsAndTheLabelsHaveTheirWordsInBothLanguages) {
     for (const auto& f : shop().functions) EXPECT_FALSE(words[f.name].empty()) << table << " " << f.name;
     for (const auto& l : shop().labels) EXPECT_FALSE(words[l.label].empty()) << table << " " << l.label;
   }
+  // An upgrade's look is a frame of the item's look sheet.
+  Resources pictures(Resources::defaultRoots());
+  for (const auto& l : shop().labels) {
+    if (l.look < 0) continue;
+    const Sprite sheet = pictures.sprite("UI/Shop/look_" + l.item + "(140x112)");
+    ASSERT_TRUE(sheet) << l.item;
+    EXPECT_LT(l.look, sheet.picture->frameCount) << l.item << " " << l.label;
+  }
 }
 
 }  // namespace

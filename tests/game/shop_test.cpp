@@ -398,6 +398,33 @@ TEST_F(LowerShop, AWallBoughtDownstairsIsTheAtticsWallWhenItOpens) {
   EXPECT_EQ(g.picture("Room/BackWall/Wall"), "UI/Roomup/back_wall01");
 }
 
+// The shop lives on through the room changes: each purchase redraws the room
+// that is open then and shows that room's popup.
+TEST_F(Shop, AfterARoomChangeTheShopServesTheRoomThatIsOpen) {
+  const ShopPrice window = price("window", item("window").fullLevel - 1);
+  const ShopPrice bed = price("bed", 1);
+  startWith(window.cold + bed.cold, window.hot + bed.hot,
+            [&](SettingsStore& s) { s.setInt("windowlv", item("window").fullLevel - 1); });
+  openShop();
+  g.tap("GMtag/Menu/Windows/CloseButton");
+  g.store().setInt("place", 1);
+  g.game().loadSceneAsync("Main2");
+  g.advance(0.5);
+  ASSERT_EQ(g.sceneName(), "Main2");
+  openShop();
+  buy("window");
+  EXPECT_TRUE(g.visible("Popup/Panel")) << "the lower room's popup";
+  g.tap("GMtag/Menu/Windows/CloseButton");
+  g.store().setInt("place", 0);
+  g.game().loadSceneAsync("Main");
+  g.advance(0.5);
+  passTitle(g);
+  openShop();
+  buy("bed");
+  EXPECT_EQ(g.store().getInt("bedlv"), 2);
+  EXPECT_EQ(g.picture("Room/FrontFurniture/Bed"), "UI/Roomup/head_bed(400x260)#2") << "the attic, open again, redrawn";
+}
+
 // The paint cans the shop opens: a furniture past its level with one of the
 // colours that unlock it owned; the can numbers are the colour panels'.
 TEST_F(Shop, AFurnitureAtItsTopWithASpecialColourOpensItsPaintCan) {
@@ -443,13 +470,14 @@ TEST_F(Shop, UpgradesFromTheOutingShopsRenameTheirEntries) {
     int value;
     const char* item;
     const char* name;
-  } cases[] = {{0, "bedmaxlv", 1, "bed", "Old bed"},
-               {0, "bedmaxlv", 2, "bed", "Complete bed"},
-               {0, "lightmaxlv", 2, "light", "Complete light"},
-               {0, "shoppalette1", 1, "mat2", "Complete mat"},
-               {1, "bedmaxlv", 1, "bed", "Старая кровать"},
-               {1, "lightmaxlv", 1, "light", "Хорошая лампа"},
-               {1, "shoppalette2", 1, "shelf", "Максимальная полка"}};
+    const char* picture;  // what the entry shows: the room's look of it
+  } cases[] = {{0, "bedmaxlv", 1, "bed", "Old bed", "UI/Shop/look_bed(140x112)#0"},
+               {0, "bedmaxlv", 2, "bed", "Complete bed", "UI/Shop/look_bed(140x112)#1"},
+               {0, "lightmaxlv", 2, "light", "Complete light", nullptr},
+               {0, "shoppalette1", 1, "mat2", "Complete mat", "UI/Shop/item_mat2(140x112)#0"},
+               {1, "bedmaxlv", 1, "bed", "Старая кровать", "UI/Shop/look_bed(140x112)#0"},
+               {1, "lightmaxlv", 1, "light", "Хорошая лампа", nullptr},
+               {1, "shoppalette2", 1, "shelf", "Максимальная полка", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
     startWith(0, 0, [&](SettingsStore& s) {
@@ -460,7 +488,18 @@ TEST_F(Shop, UpgradesFromTheOutingShopsRenameTheirEntries) {
     openShop();
     showList(c.item);
     EXPECT_EQ(g.text(row(c.item) + "/Name"), c.name);
+    if (c.picture) {
+      EXPECT_EQ(g.picture(row(c.item) + "/Picture"), c.picture);
+    }
   }
+  // Without the upgrade, the bed's own level again.
+  startWith(0, 0, [&](SettingsStore& s) {
+    for (const Case& other : cases) s.setInt(other.key, 0);
+    s.setInt("langfordata", 0);
+  });
+  openShop();
+  EXPECT_EQ(g.picture(row("bed") + "/Picture"), "UI/Shop/item_bed(140x112)#1");
+  EXPECT_EQ(g.text(row("bed") + "/Level"), "LV. 1");
 }
 
 TEST_F(Shop, RussianEntriesAndNoticesComeFromTheRussianTexts) {

@@ -147,6 +147,22 @@ def wall_frame(s, path):
     s.rect(x0 - 12, y0 - 6, w * k + 24, 9, rx=4.5, fill=WOOD, sw=W_DETAIL)
 
 
+# The looks of an item that an outing shop upgraded, as the room shows them
+# (Rules/shop_labels, column "look"): the large bed's two grades.
+LOOKS = {"bed": "UI/Roomup/big_bed(420x300)"}
+
+
+def look_sheet(key):
+    path = LOOKS[key]
+    s = kit.svglib.Svg(TILE_W * frames(path), TILE_H)
+    for i in range(frames(path)):
+        with s.group("translate(%d 0)" % (i * TILE_W)):
+            tile(s)
+            item_frame(s, path, i)
+    return save(s, "UI/Shop/look_%s(%dx%d)" % (key, TILE_W, TILE_H),
+                "%s upgraded by an outing shop, as the room shows it: one frame a look" % key)
+
+
 def item_sheet(key, sheets):
     levels = level_pictures(key, sheets)
     s = kit.svglib.Svg(TILE_W * len(levels), TILE_H)
@@ -349,14 +365,26 @@ def good_pets(s):
 
 GOODS = [("switch", good_switch), ("wateringcan", good_can), ("purifier", good_purifier),
          ("reform", good_reform), ("storage", good_storage), ("pethotel", good_pets)]
+# What the lower room shows once a function is bought: the slot shows the
+# same picture, when the room has it.
+ROOM_GOODS = {"switch": ("UI/Roomdown/switch(60x90)", 0), "wateringcan": ("UI/Roomdown/watering_can", None),
+              "purifier": ("UI/Roomdown/purifier", None)}
 
 
 def goods():
     def draw(s, i):
+        name, drawn = GOODS[i]
+        room = ROOM_GOODS.get(name)
+        if room and exists(room[0]):
+            w, h = fit_frame(room[0])
+            k = min((FUNC_W - 40) / w, (FUNC_H - 16) / h)
+            s.ellipse(FUNC_W / 2, FUNC_H - 8, 50, 5, fill=INK, stroke=None, opacity=0.15)
+            kit.embed_file(s, room[0], (FUNC_W - w * k) / 2, FUNC_H - 10 - h * k, k, room[1], anchor="top-left")
+            return
         # Each good is drawn on 180 x 120 and set into its frame a little smaller.
         good = kit.svglib.Svg(180, 120)
         good.ellipse(90, 110, 58, 6, fill=INK, stroke=None, opacity=0.15)
-        GOODS[i][1](good)
+        drawn(good)
         kit.embed(s, good, FUNC_W / 2, FUNC_H / 2, 0.86)
     s = kit.svglib.sheet(FUNC_W, FUNC_H, len(GOODS), draw)
     return save(s, "UI/Shop/function(%dx%d)" % (FUNC_W, FUNC_H),
@@ -411,6 +439,8 @@ def main():
         print(item_sheet(key, sheets))
         if boxed:
             print(box_tile(key, room))
+        if key in LOOKS:
+            print(look_sheet(key))
     for make in (row, top_mark, cover_box, tab, slot, bought, tape, confirm, goods):
         print(make())
     print(save(button(84, 64, LEAF, LEAF_SHADE), "UI/Shop/btn_buy", "an entry's buy button (its word is a text)"))
