@@ -418,19 +418,7 @@ def section():
 
 
 def write_inventory():
-    path = os.path.join(kit.DOCS, "art-inventory.md")
-    text = open(path, encoding="utf-8").read()
-    new = section()
-    i = text.find("\n" + HEADING + "\n")
-    if i >= 0:
-        j = text.find("\n## ", i + 1)
-        text = text[:i + 1] + new + ("\n" + text[j + 1:] if j >= 0 else "")
-    else:
-        # before the endings' section, which keeps what stands above it
-        j = text.find("\n## Achievements and endings\n")
-        text = (text[:j + 1] + new + "\n" + text[j + 1:]) if j >= 0 else text.rstrip("\n") + "\n\n" + new
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text)
+    kit.svglib.write_section(HEADING, section())
 
 
 def main():
