@@ -35,12 +35,13 @@ class DyingBackend final : public StoreBackend {
   const bool* armed_;
 };
 
-// Plays the game in a child process on the store file, starting in `scene`;
-// `play` arms the store (sets the flag) just before the action under test,
-// and the child dies at that action's first write. Returns the child's wait
-// status: killed by SIGKILL when the action wrote.
-template <class Play>
-int playUntilKilled(const std::filesystem::path& file, const std::string& scene, Play play) {
+// Runs `body` in a child process on a game whose store is the file, before
+// the game starts; `body` starts it, plays, and arms the store (sets the
+// flag) just before the action under test, and the child dies at that
+// action's first write. Returns the child's wait status: killed by SIGKILL
+// when the action wrote.
+template <class Body>
+int runUntilKilled(const std::filesystem::path& file, const std::string& scene, Body body) {
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
@@ -51,13 +52,21 @@ int playUntilKilled(const std::filesystem::path& file, const std::string& scene,
           std::make_unique<DyingBackend>(std::make_unique<SqliteStoreBackend>(file), &armed));
     };
     HeadlessGame g(o);
-    g.start();
-    enterRoom(g);
-    play(g, armed);
+    body(g, armed);
     ::_exit(3);  // the action wrote nothing at all
   }
   int status = 0;
   return ::waitpid(child, &status, 0) == child ? status : -1;
+}
+
+// The same, for a game started and entered into its room before `play`.
+template <class Play>
+int playUntilKilled(const std::filesystem::path& file, const std::string& scene, Play play) {
+  return runUntilKilled(file, scene, [&](HeadlessGame& g, bool& armed) {
+    g.start();
+    enterRoom(g);
+    play(g, armed);
+  });
 }
 
 }  // namespace ll::test

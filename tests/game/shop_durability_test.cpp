@@ -1,36 +1,14 @@
 // A purchase is one transaction: the game killed right after the purchase's
 // first write to the save keeps all of it (both currencies, the level and
 // what the level puts on sale) or none of it.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "_Script/ShopRules.h"
-#include "game_fixture.h"
-#include "platform/store/SqliteStoreBackend.h"
+#include "dying_store.h"
 #include "tests/platform/StoreTestSupport.h"
 
 namespace ll::test {
 namespace {
 
 constexpr const char* kCode = "00c0ffee00c0ffee";
-
-// Passes writes on, and kills the process right after the first one that
-// comes once it is armed.
-class DyingBackend final : public StoreBackend {
- public:
-  DyingBackend(std::unique_ptr<StoreBackend> inner, const bool* armed) : inner_(std::move(inner)), armed_(armed) {}
-  std::map<std::string, StoreValue, std::less<>> loadAll() override { return inner_->loadAll(); }
-  std::optional<StoreMessage> write(const std::vector<std::pair<std::string, StoreValue>>& changes) override {
-    auto r = inner_->write(changes);
-    if (*armed_) ::raise(SIGKILL);
-    return r;
-  }
-
- private:
-  std::unique_ptr<StoreBackend> inner_;
-  const bool* armed_;
-};
 
 // The light's top level, bought in the lower room: the one purchase that also
 // puts the light switch on sale.
@@ -43,16 +21,7 @@ TEST(ShopDurability, KilledAfterTheTopLightsWriteKeepsAllOfThePurchaseOrNone) {
   const int cold = price.cold + 11, hot = price.hot + 7;
   TempDir dir;
   const auto file = dir / "save.db";
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    bool armed = false;
-    HeadlessOptions o = sceneOptions("Main2");
-    o.openStore = [&](const std::filesystem::path&) {
-      return std::make_unique<SettingsStore>(
-          std::make_unique<DyingBackend>(std::make_unique<SqliteStoreBackend>(file), &armed));
-    };
-    HeadlessGame g(o);
+  const int status = runUntilKilled(file, "Main2", [&](HeadlessGame& g, bool& armed) {
     g.editStore([&](SettingsStore& s) {
       s.setInt("first", 1);
       s.setInt("emergencyCODE5", 99);  // no first collection of rain
@@ -73,10 +42,7 @@ TEST(ShopDurability, KilledAfterTheTopLightsWriteKeepsAllOfThePurchaseOrNone) {
     g.tap(shop + "Lower/light/Buy");
     armed = true;
     g.tap(shop + "Confirm/Yes");
-    ::_exit(3);  // the purchase wrote nothing at all
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  });
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the purchase must have written";
   SettingsStore s(std::make_unique<SqliteStoreBackend>(file));
   const bool bought = s.getInt("lightlv") == light.fullLevel;
