@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 #include "_Script/GameRules.h"
 #include "_Script/Keys.h"
 #include "_Script/SaveData.h"
+#include "_Script/SceneCalls.h"
 #include "_Script/SoundEvt.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Fields.h"
@@ -220,16 +220,7 @@ void MainBtnEvt::playSound(const char* effect) {
 }
 
 bool MainBtnEvt::callIfPresent(std::string_view type, std::string_view op) {
-  if (!ControllerRegistry::instance().operation(type, op)) return false;
-  GameObject* holder = nullptr;
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (holder || o.destroyed()) return;
-    for (const auto& c : o.controllers())
-      if (c->typeName() == type) holder = &o;
-    for (const auto& c : o.children()) visit(*c);
-  };
-  for (GameObject* r : game().roots()) visit(*r);
-  return holder && game().runOperation(*holder, std::string(type) + "." + std::string(op));
+  return scenecall::callIfPresent(*this, std::string(type) + "." + std::string(op));
 }
 
 std::string MainBtnEvt::line(const std::string& name, int language) const {
