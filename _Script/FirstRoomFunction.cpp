@@ -679,7 +679,7 @@ void FirstRoomFunction::AcBtnShowInfoBack() {
   // What would stand in front of it closes.
   if (auto* talk = findController<TalkEvt>()) talk->closeTalkBoon();
   if (auto* box = findController<EndingBox>()) box->CloseEnding();
-  scenecall::callIfPresent(*this, "WindowMiniGame.CloseWindow");
+  scenecall::callIfPresent(*this, "WindowMiniGame.CloseMiniGame");
 }
 
 void FirstRoomFunction::useLadder() { scenecall::callIfPresent(*this, "SceneMove.moveDown"); }

@@ -265,6 +265,31 @@ void GameRules::read(const Resources& res) {
     }
     if (souvenirs.empty()) problems.push_back("Rules/souvenirs has no rows");
   }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/home_rewards");
+    Reader r{t, "Rules/home_rewards", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      RewardInfo w{r.text(i, "event"), r.integer(i, "cold_rain"), r.integer(i, "hot_rain"), r.integer(i, "hearts"),
+                   r.integer(i, "love_points")};
+      if (w.event.empty() || reward(w.event) || std::min({w.coldRain, w.hotRain, w.hearts, w.lovePoints}) < 0)
+        problems.push_back("Rules/home_rewards row " + std::to_string(i + 1) + " is not a reward");
+      rewards.push_back(std::move(w));
+    }
+    for (const char* event : {"balloon", "cat", "airplane", "milk", "milk_doubled", "diary"})
+      if (!reward(event)) problems.push_back(std::string("Rules/home_rewards has no '") + event + "'");
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/waits");
+    Reader r{t, "Rules/waits", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      WaitInfo w{r.text(i, "wait"), r.integer(i, "hours")};
+      if (w.name.empty() || wait(w.name) || w.hours <= 0)
+        problems.push_back("Rules/waits row " + std::to_string(i + 1) + " is not a wait");
+      waits.push_back(std::move(w));
+    }
+    for (const char* name : {"sleep", "sleep_shortened", "milk"})
+      if (!wait(name)) problems.push_back(std::string("Rules/waits has no '") + name + "'");
+  }
   // A table that is missing reads as empty: make sure the game never indexes one.
   if (loveLevels.empty()) loveLevels.push_back(LoveLevel{0, {}, 40, 1, 1, "char_12"});
 }
@@ -328,6 +353,24 @@ const BoxInfo* GameRules::box(std::string_view name) const {
 
 const FoodInfo* GameRules::food(int number) const {
   return number >= 1 && size_t(number) <= foods.size() ? &foods[size_t(number - 1)] : nullptr;
+}
+
+const RewardInfo* GameRules::reward(std::string_view event) const {
+  for (const auto& w : rewards)
+    if (w.event == event) return &w;
+  return nullptr;
+}
+
+const WaitInfo* GameRules::wait(std::string_view name) const {
+  for (const auto& w : waits)
+    if (w.name == name) return &w;
+  return nullptr;
+}
+
+const EndingInfo* GameRules::endingWithKey(std::string_view key) const {
+  for (const auto& e : endings)
+    if (!e.key.empty() && e.key == key) return &e;
+  return nullptr;
 }
 
 namespace {

@@ -149,6 +149,19 @@ struct FurnitureSheet {
   std::string picture;  // the sheet
 };
 
+// What an activity of the home pays: the window's visitors, the milk, the diary.
+struct RewardInfo {
+  std::string event;  // "balloon", "cat", "airplane", "milk", "milk_doubled", "diary"
+  int coldRain = 0, hotRain = 0, hearts = 0, lovePoints = 0;
+};
+
+// A wait on the real clock of so many hours, over one minute before the last
+// hour is full (a 6 hour sleep wakes at 5:59).
+struct WaitInfo {
+  std::string name;  // "sleep", "sleep_shortened", "milk"
+  int hours = 0;
+};
+
 class GameRules {
  public:
   explicit GameRules(Game& game);  // for Game::shared, which reports the problems
@@ -169,6 +182,8 @@ class GameRules {
   std::vector<TintInfo> furnitureTints, petColours;
   std::vector<BookListTab> bookList;  // in the order of the tabs
   std::vector<SouvenirInfo> souvenirs;  // by entry
+  std::vector<RewardInfo> rewards;
+  std::vector<WaitInfo> waits;
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 
@@ -184,6 +199,11 @@ class GameRules {
   std::vector<int> stickerStops() const;
   const BoxInfo* box(std::string_view name) const;
   const FoodInfo* food(int number) const;
+  // What an event pays, the length of a wait (the game's own names, checked
+  // when the tables are read), the ending reached under a key.
+  const RewardInfo* reward(std::string_view event) const;
+  const WaitInfo* wait(std::string_view name) const;
+  const EndingInfo* endingWithKey(std::string_view key) const;
   // The tint of a choice, or null when the choice is drawn in its own colours.
   const TintInfo* furnitureTint(std::string_view item, int choice) const;
   const TintInfo* petColour(std::string_view pet, int colour) const;

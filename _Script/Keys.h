@@ -115,6 +115,23 @@ inline constexpr IntKey cooked{"cooked", 0};                 // 1 during the coo
 inline constexpr IntKey storg{"storg", 0};                   // 1 once the storage has something to show
 inline constexpr IntKey adrunout{"adrunout", 0};
 
+// Sleep and the diary.
+inline constexpr StringKey sleepLastTime{"sleepLastTime", ""};  // when the sleep began
+inline constexpr IntKey showdir{"showdir", 0};                  // 1 = a diary entry waits to be read
+inline constexpr IntKey randdiary{"randdiary", -99};            // the waiting entry's row; -99 none chosen yet
+inline constexpr IntKey sleeptimeadsreward{"sleeptimeadsreward", 0};  // 99 = this sleep was shortened by the reward
+inline constexpr IntKey starsover{"starsover", 0};              // 1 = the night light is on
+
+// The window view and the milk delivery.
+inline constexpr StringKey milktime{"milktime", ""};            // the last delivery
+inline constexpr IntKey milkadc{"milkadc", 0};                  // 1 = the next delivery is doubled (the reward)
+inline constexpr IntKey setmilkadc{"setmilkadc", 0};            // 1 = the doubling was asked for
+inline constexpr IntKey milkText{"milkText", 1};                // the card's row for the next delivery
+inline constexpr IntKey milkendcnt{"milkendcnt", 0};            // deliveries counted towards the milk ending
+inline constexpr IntKey windowLeafCK{"windowLeafCK", 0};        // 0 the seasonal window, 1 the plain one
+inline constexpr IntKey windowbackset{"windowbackset", 4};      // 0 spring .. 3 winter, 4 no view outside
+inline constexpr IntKey windowsum21{"windowsum21", 0};          // 1 = the summer view can be chosen
+
 // Views.
 inline constexpr IntKey front{"front", 1};          // 1 front view, 2 back view
 inline constexpr IntKey frontpark{"frontpark", 0};

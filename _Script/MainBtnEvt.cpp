@@ -365,6 +365,9 @@ void MainBtnEvt::allClose() {
   hideFirstHelp();
   closing_.stop();
   callIfPresent("FirstRoomSticker", "ReleseImage");  // the sticker frame's pictures go too
+  // The upper room's window view and sleep window close with the menu's windows.
+  callIfPresent("WindowMiniGame", "CloseMiniGame");
+  callIfPresent("SleepTime", "CloseSleep");
 }
 
 void MainBtnEvt::backKey() {

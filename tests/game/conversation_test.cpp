@@ -218,7 +218,9 @@ TEST_F(Conversation, QuitDialogueOnTheBackKey) {
   };
   firstStart();
   for (auto c : cases) {
-    restartWith([&](SettingsStore& s) { s.setInt("sleepTxt", c.asleep ? 1 : 0); });
+    restartWith([&](SettingsStore& s) {
+      if (c.asleep) sleeping(s, g.clock().nowUtc());
+    });
     g.back();
     EXPECT_TRUE(g.visible("Canvas/QuitBalloon"));
     EXPECT_EQ(g.text("Canvas/QuitBalloon/Text"), c.opened);
@@ -276,7 +278,7 @@ TEST_F(Conversation, TheSecondBackPressSaysGoodbyeSavesAndQuits) {
   for (auto c : cases) {
     restartWith([&](SettingsStore& s) {
       s.setInt("lovelv", c.level);
-      s.setInt("sleepTxt", c.asleep);
+      if (c.asleep) sleeping(s, g.clock().nowUtc());
     });
     g.back();
     g.store().setInt("unsaved", c.level);

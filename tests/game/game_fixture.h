@@ -33,6 +33,14 @@ inline void readHomeHelp(HeadlessGame& g) {
 
 inline std::string momentAgo(HeadlessGame& g, Duration d) { return moment::format(g.clock().nowUtc() - d); }
 
+// He went to bed at `at`, as the sleep window leaves the store.
+inline void sleeping(SettingsStore& s, TimePoint at) {
+  s.setInt("nowsleep", 1);
+  s.setInt("sleepTxt", 1);
+  s.setInt("showdir", 1);
+  s.setString("sleepLastTime", moment::format(at));
+}
+
 // The upper room opens under its title overlay, and on the first start with
 // its one-time notice and the home help over the room. Tests that are about
 // the room itself put the title and the notice away as the room change does,

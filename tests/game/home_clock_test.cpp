@@ -157,7 +157,7 @@ TEST_F(UpperClock, TheCatCountsDownAtTheWindowThenIsDrawnAgain) {
     g.advance(2);
     const int now = g.store().getInt("windowcatrand");
     if (start == 999) {
-      EXPECT_EQ(now, 999) << "the window holds the cat out";
+      EXPECT_NE(now, 999) << "a cat the window let out before the game closed is gone";
     } else {
       EXPECT_GE(now, 0) << start;
       EXPECT_LT(now, 245) << start;
@@ -260,7 +260,7 @@ TEST_F(UpperClock, TheSpiderShowsOnlyInTheBackView) {
 
 TEST_F(UpperClock, TheStarShinesWhileHeSleepsAndGoesWhenHeWakes) {
   firstStart();
-  restartWith([](SettingsStore& s) { s.setInt("nowsleep", 1); });
+  restartWith([&](SettingsStore& s) { sleeping(s, g.clock().nowUtc()); });
   clock().randStar_i = 1;
   clock().starX = 3;
   clock().starY = -1;

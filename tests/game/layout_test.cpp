@@ -136,9 +136,10 @@ TEST_P(Layout, NoTwoPiecesShownTogetherOverlap) {
   g->back();
   ASSERT_TRUE(g->visible("Canvas/QuitBalloon"));
   check("the quit dialogue over the level-up");
-  restart([](SettingsStore& s) { s.setInt("sleepTxt", 1); });
+  restart([&](SettingsStore& s) { sleeping(s, g->clock().nowUtc()); });
   g->back();
   check("the quit dialogue while he sleeps");
+  restart([](SettingsStore& s) { s.setInt("nowsleep", 0); });
   g->closeGameFor(8 * 24h);
   enterRoom(*g);
   if (GetParam().back) g->tap("GMtag/Menu/TopBar/ViewToggle");

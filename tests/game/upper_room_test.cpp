@@ -461,9 +461,9 @@ TEST_F(UpperRoom, TheStickersButtonOpensTheInformationCardOverTheTalk) {
 
 TEST_F(UpperRoom, TheSpiderAndTheStarPayAndGoAway) {
   firstStart();
-  restartWith([](SettingsStore& s) {
+  restartWith([&](SettingsStore& s) {
     s.setInt("front", 2);
-    s.setInt("nowsleep", 1);
+    sleeping(s, g.clock().nowUtc());
   });
   back();
   MainTime& clock = *g.game().findController<MainTime>();

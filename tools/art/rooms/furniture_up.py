@@ -188,7 +188,9 @@ def book_frame(s, lv):
             s.circle(x, mid, 3, fill=CREAM, stroke=None)
 
 
-def bed_frame(s, lv):
+def bed_frame(s, lv, sleeper=None):
+    """The bed by level. A sleeper (tools/art/activities/sleep.py) puts him
+    into it: his head on the pillow, his body under the quilt."""
     # side view, head on the left; the frame's bottom is the floor line
     base = 250
     shadow(s, 200, base, 190, 8)
@@ -198,6 +200,10 @@ def bed_frame(s, lv):
         s.rect(40, base - 44, 320, 44, rx=14, fill=PALE, sw=W_MAIN)
         s.line(60, base - 22, 340, base - 22, stroke=MIST_SHADE, sw=2)
         s.rect(52, base - 66, 80, 26, rx=12, fill=PAPER, sw=W_MAIN)
+        if sleeper:
+            sleeper.head(s, 96, base - 84)
+            sleeper.blanket(s, 128, 352, base - 46, base - 8, CREAM)
+            sleeper.finish(s)
         return
     frame_top = base - 40  # top of the side rail
     # headboard
@@ -229,18 +235,24 @@ def bed_frame(s, lv):
     if lv >= 3:
         s.rect(84, mt - 34, 82, 38, rx=17, fill=MIST, sw=W_MAIN)
     s.rect(92, mt - 24, 78, 30, rx=14, fill=PAPER, sw=W_MAIN)
+    if sleeper:
+        sleeper.head(s, 132, mt - 34)
     if lv >= 4:
         # heart cushion
         s.path("M188 %d c-10 -12 -26 -2 -16 12 l16 14 16 -14 c10 -14 -6 -24 -16 -12z" % (mt - 14), fill=BLUSH, sw=W_DETAIL)
     # blanket / quilt
     if lv == 1:
         s.path("M170 %d H334 Q342 %d 340 %d V%d H170 Z" % (mt + 2, mt + 2, mt + 10, frame_top + 14), fill=RAIN, sw=W_MAIN)
+        if sleeper:
+            sleeper.body(s, 164, 336, mt + 2, RAIN)
     else:
         top_y = mt - (4 if lv == 2 else 10)
         q = s.lin([(0, MIST if lv == 2 else CREAM), (1, RAIN if lv == 2 else LIGHT_WOOD)])
         s.path("M176 %d Q256 %d 336 %d Q346 %d 344 %d V%d H176 Q168 %d 176 %d Z"
                % (top_y, top_y - 8, top_y, top_y, top_y + 14, frame_top + 18, (top_y + frame_top) / 2, top_y),
                fill=q if lv == 2 else CREAM, sw=W_MAIN)
+        if sleeper:
+            sleeper.body(s, 170, 338, top_y, q if lv == 2 else CREAM)
         if lv >= 3:
             # patchwork squares
             cols = [BLUSH, LEAF, RAIN, LAVENDER, GLOW] if lv >= 4 else [RAIN, MIST, BLUSH, CREAM_SHADE]
@@ -253,21 +265,23 @@ def bed_frame(s, lv):
             # folded edge
             s.path("M176 %d Q170 %d 182 %d" % (top_y + 4, top_y + 20, frame_top + 16), fill=None, stroke=INK, sw=W_DETAIL)
     if lv == 5:
-        # plush bear on the pillow and fairy lights on the headboard
-        bx, by = 132, mt - 40
-        s.circle(bx - 12, by - 14, 8, fill=LIGHT_WOOD, sw=W_DETAIL)
-        s.circle(bx + 12, by - 14, 8, fill=LIGHT_WOOD, sw=W_DETAIL)
-        s.ellipse(bx, by + 12, 18, 16, fill=LIGHT_WOOD, sw=W_DETAIL)
-        s.circle(bx, by - 4, 15, fill=LIGHT_WOOD, sw=W_DETAIL)
-        s.circle(bx - 5, by - 6, 2, fill=INK, stroke=None)
-        s.circle(bx + 5, by - 6, 2, fill=INK, stroke=None)
-        s.ellipse(bx, by + 1, 5, 3.5, fill=CREAM, stroke=None)
+        # plush bear on the pillow (he keeps it under the quilt when he sleeps) and fairy lights on the headboard
+        if not sleeper:
+            bx, by = 132, mt - 40
+            s.circle(bx - 12, by - 14, 8, fill=LIGHT_WOOD, sw=W_DETAIL)
+            s.circle(bx + 12, by - 14, 8, fill=LIGHT_WOOD, sw=W_DETAIL)
+            s.ellipse(bx, by + 12, 18, 16, fill=LIGHT_WOOD, sw=W_DETAIL)
+            s.circle(bx, by - 4, 15, fill=LIGHT_WOOD, sw=W_DETAIL)
+            s.circle(bx - 5, by - 6, 2, fill=INK, stroke=None)
+            s.circle(bx + 5, by - 6, 2, fill=INK, stroke=None)
+            s.ellipse(bx, by + 1, 5, 3.5, fill=CREAM, stroke=None)
         s.path("M14 %d Q58 %d 102 %d" % (hb_top + 44, hb_top + 64, hb_top + 44), fill=None, stroke=SOFT_INK, sw=2)
         for x, y in ((24, hb_top + 50), (44, hb_top + 57), (64, hb_top + 58), (84, hb_top + 53)):
             s.circle(x, y, 4, fill=GLOW, sw=1.5)
         # star on the quilt
         s.path("M258 %d l6 12 13 2 -9 9 2 13 -12 -6 -12 6 2 -13 -9 -9 13 -2z" % (mt - 8), fill=GLOW, sw=2)
-
+    if sleeper:
+        sleeper.finish(s)
 
 def desk_frame(s, lv, sc=None):
     sc = sc or OWN
@@ -521,8 +535,9 @@ def full_bookcase(s, i):
         motif(s, sc["motif"], x0, top - 4, x1, base - 16)
 
 
-def big_bed(s, grade, sc=None):
-    """The large bed from the city: grade 1 the old bed, grade 2 the complete bed."""
+def big_bed(s, grade, sc=None, sleeper=None):
+    """The large bed from the city: grade 1 the old bed, grade 2 the complete
+    bed; a sleeper (tools/art/activities/sleep.py) puts him into it."""
     sc = sc or OWN
     base = 290
     shadow(s, 210, base, 200, 8)
@@ -540,11 +555,17 @@ def big_bed(s, grade, sc=None):
         s.rect(24, base - 74, 364, 14, rx=6, fill=bar, sw=W_DETAIL)
         s.path("M40 %d Q210 %d 372 %d V%d H40 Z" % (base - 112, base - 96, base - 112, base - 74), fill=PALE, sw=W_MAIN)
         s.rect(56, base - 142, 96, 36, rx=16, fill=PAPER, sw=W_MAIN)
+        if sleeper:
+            sleeper.head(s, 104, base - 154)
         s.path("M170 %d Q260 %d 368 %d V%d Q260 %d 170 %d Z" % (base - 118, base - 112, base - 118, base - 78, base - 84, base - 78),
                fill=MIST, sw=W_MAIN)
+        if sleeper:
+            sleeper.body(s, 164, 366, base - 117, MIST)
         for k, x in enumerate(range(186, 360, 36)):
             s.rect(x, base - 110, 26, 20, rx=3, fill=(CREAM_SHADE, MIST_SHADE, LIGHT_WOOD)[k % 3], sw=2)
         s.path("M200 %d l10 6 M280 %d l-8 8" % (base - 92, base - 98), stroke=SOFT_INK, sw=2.5)
+        if sleeper:
+            sleeper.finish(s)
         return
     # the complete bed: four posts and a canopy, curtains tied back, a plump quilt
     post = sc["body"]
@@ -573,29 +594,36 @@ def big_bed(s, grade, sc=None):
     s.rect(40, mt, 336, 38, rx=14, fill=PALE, sw=W_MAIN)
     s.rect(48, mt - 44, 90, 44, rx=20, fill=MIST, sw=W_MAIN)
     s.rect(62, mt - 30, 90, 36, rx=17, fill=PAPER, sw=W_MAIN)
+    if sleeper:
+        sleeper.head(s, 108, mt - 42)
     heart_shape(s, 170, mt - 10, 13, BLUSH, sw=W_DETAIL)
     top_y = mt - 14
     s.path("M182 %d Q270 %d 360 %d Q372 %d 370 %d V%d H182 Q174 %d 182 %d Z"
            % (top_y, top_y - 10, top_y, top_y, top_y + 16, base - 48, (top_y + base - 48) / 2, top_y), fill=sc["cloth"], sw=W_MAIN)
+    if sleeper:
+        sleeper.body(s, 176, 364, top_y, sc["cloth"])
     cols = [BLUSH, LEAF, RAIN, LAVENDER, GLOW]
     for i, x in enumerate(range(194, 356, 32)):
         for j, y in enumerate((top_y + 8, top_y + 32)):
             s.rect(x, y, 26, 20, rx=4, fill=cols[(i + j) % len(cols)], sw=2)
     s.path("M182 %d Q176 %d 188 %d" % (top_y + 4, top_y + 24, base - 48), fill=None, stroke=INK, sw=W_DETAIL)
-    # the bear, and fairy lights along the canopy
-    bx, by = 120, mt - 48
-    for dx in (-12, 12):
-        s.circle(bx + dx, by - 14, 8, fill=LIGHT_WOOD, sw=W_DETAIL)
-    s.ellipse(bx, by + 12, 18, 16, fill=LIGHT_WOOD, sw=W_DETAIL)
-    s.circle(bx, by - 4, 15, fill=LIGHT_WOOD, sw=W_DETAIL)
-    s.circle(bx - 5, by - 6, 2, fill=INK, stroke=None)
-    s.circle(bx + 5, by - 6, 2, fill=INK, stroke=None)
-    s.ellipse(bx, by + 1, 5, 3.5, fill=CREAM, stroke=None)
+    # the bear (under the quilt with him while he sleeps), and fairy lights along the canopy
+    if not sleeper:
+        bx, by = 120, mt - 48
+        for dx in (-12, 12):
+            s.circle(bx + dx, by - 14, 8, fill=LIGHT_WOOD, sw=W_DETAIL)
+        s.ellipse(bx, by + 12, 18, 16, fill=LIGHT_WOOD, sw=W_DETAIL)
+        s.circle(bx, by - 4, 15, fill=LIGHT_WOOD, sw=W_DETAIL)
+        s.circle(bx - 5, by - 6, 2, fill=INK, stroke=None)
+        s.circle(bx + 5, by - 6, 2, fill=INK, stroke=None)
+        s.ellipse(bx, by + 1, 5, 3.5, fill=CREAM, stroke=None)
     s.path("M40 52 Q120 74 206 54 T380 54", fill=None, stroke=SOFT_INK, sw=2)
     for x, y in ((70, 61), (120, 66), (170, 62), (240, 58), (300, 62), (350, 58)):
         s.circle(x, y, 4, fill=GLOW_LIGHT, sw=1.5)
     if sc.get("motif"):
         motif(s, sc["motif"], 14, 36, 400, base - 40)
+    if sleeper:
+        sleeper.finish(s)
 
 
 def rug_colour(s, i):
