@@ -328,6 +328,15 @@ void WindowMiniGame::MilkAd() {
   scenecall::callIfPresent(*this, kAdShow);
 }
 
+bool WindowMiniGame::doubleMilk() {
+  if (!milkReady()) return false;
+  store().set(keys::milkadc, 1);
+  store().set(keys::setmilkadc, 0);
+  show(offer_, false);
+  GetMilk();
+  return true;
+}
+
 void WindowMiniGame::GetMilk() {
   // Also the reward's way in: an empty box neither pays nor starts the wait again.
   if (!milkReady()) {
@@ -348,6 +357,7 @@ void WindowMiniGame::GetMilk() {
   }
   s.set(keys::milktime, moment::format(clock().nowUtc()));
   milk();
+  toast_.hide();  // a not-yet notice still fading would contradict the card
 
   // The card: the date, and the row after the last one shown.
   const LocalTime today = clock().localNow();

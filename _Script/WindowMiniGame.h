@@ -23,8 +23,9 @@ class MainTime;
 // clock's state as the room's window would.
 //
 // The milk's doubling ad comes later: its controller ("MilkAds") is offered
-// from the full box only in a scene that has it, and its reward takes the
-// milk through MilkYes() after setting "milkadc".
+// from the full box only in a scene that has it (the offer's yes asks it
+// through "MilkAds.ShowRewardedAd"), and its reward takes the milk doubled
+// through doubleMilk().
 class WindowMiniGame : public Controller {
  public:
   void bind(Fields& f) override;
@@ -56,6 +57,9 @@ class WindowMiniGame : public Controller {
   void GetMilk();
   void CloseMlik();
   bool milkReady() const;
+  // The doubling ad's reward: the milk taken at once, paying and telling
+  // double. False (and nothing changes) when the box is empty.
+  bool doubleMilk();
 
   static constexpr const char* kAdShow = "MilkAds.ShowRewardedAd";
 
