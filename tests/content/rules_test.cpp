@@ -380,5 +380,20 @@ TEST(Rules, TheSouvenirsAndTheLowerRoomsWords) {
   EXPECT_EQ(names[0], names[1]);
 }
 
+TEST(Rules, TheHomesWaitsAndWhatItsActivitiesPay) {
+  // The reward shortens a sleep, and the doubled milk is the milk twice over,
+  // as the card's ribbon says.
+  EXPECT_LT(rules().wait("sleep_shortened")->hours, rules().wait("sleep")->hours);
+  const RewardInfo& milk = *rules().reward("milk");
+  const RewardInfo& twice = *rules().reward("milk_doubled");
+  EXPECT_EQ(twice.coldRain, 2 * milk.coldRain);
+  EXPECT_EQ(twice.hotRain, 2 * milk.hotRain);
+  EXPECT_EQ(twice.hearts, 2 * milk.hearts);
+  for (const char* event : {"balloon", "cat", "airplane", "milk", "diary"}) {
+    const RewardInfo& r = *rules().reward(event);
+    EXPECT_GT(r.coldRain + r.hotRain, 0) << event << " pays nothing";
+  }
+}
+
 }  // namespace
 }  // namespace ll

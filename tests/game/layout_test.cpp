@@ -356,6 +356,47 @@ TEST_P(UpperLayout, TheRoomsTouchesAndWindowsKeepApart) {
   g->tap("Room/BackFurniture/Map");
   check("the map");
   g->back();
+  // Sleep and the diary: him asleep with the switch and its light, the diary
+  // waiting when he is up, the sleep window, its help and a diary page.
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    sleeping(s, g->clock().nowUtc());
+    s.setInt("switchshop", 2);
+    s.setInt("starsover", 1);
+  });
+  check("him asleep with the night light");
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    s.setInt("nowsleep", 0);
+    s.setInt("showdir", 1);
+  });
+  check("the diary waiting by the bed");
+  if (!GetParam().back) {
+    g->tap("Room/FrontFurniture/SleepBed/Touch");
+    check("the sleep window");
+    g->tap("SleepWindows/Window/Help");
+    check("the sleep's help");
+    g->back();
+    g->tap("Room/FrontFurniture/SleepBed/Diary");
+    check("a diary page");
+    g->back();
+  }
+  // The window view with the cat, the full box and every season button, the
+  // not-yet notice and the milk card.
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    s.setInt("windowcatrand", 5);
+    s.setInt("windowsum21", 1);
+    s.setInt("windowbackset", 2);
+  });
+  g->tap(GetParam().back ? "Room/BackWall/LookOutBack" : "Room/FrontWall/LookOut");
+  check("the window view with the cat and the milk");
+  g->tap("WindowView/View/Milk");
+  check("the milk card");
+  g->tap("WindowView/Card/Close");
+  g->tap("WindowView/View/MilkBox");
+  check("the milk's not-yet notice");
+  g->back();
   g->closeGameFor(1min);
   check("the title");
   // The prompt to go back out, under the title when the room opens.
