@@ -252,31 +252,32 @@ TEST_F(Window, VisitorsPayAndCountTowardsTheirAchievements) {
   EXPECT_EQ(g.store().getInt("petcatst"), 3) << "500 cats give gold though bronze never came";
   EXPECT_EQ(g.picture(kSticker), sticker(4, 2));
 
-  // A balloon on its way across.
-  clock().randball1_i = 1;
-  clock().moveX1 = 0;
-  g.frames(1);
-  ASSERT_TRUE(g.visible(kBalloon1));
-  cold = coldRain(g), hot = hotRain(g);
-  g.tap(kBalloon1);
-  EXPECT_FALSE(g.visible(kBalloon1));
-  EXPECT_EQ(coldRain(g), cold + 5);
-  EXPECT_EQ(hotRain(g), hot + 3);
-  EXPECT_EQ(clock().randball1_i, 0) << "the clock's flight is over";
-
-  // The tenth airplane.
-  g.advance(8);
+  // A balloon and the tenth airplane on their way across, then touched.
+  struct Flight {
+    const char* path;
+    std::function<void(MainTime&)> launch;
+    int cold, hot;
+    std::function<bool(MainTime&)> over;
+  } flights[] = {
+      {kBalloon1, [](MainTime& t) { t.randball1_i = 1; t.moveX1 = 0; }, 5, 3,
+       [](MainTime& t) { return t.randball1_i == 0; }},
+      {kAirplane, [](MainTime& t) { t.plane_i = 4; t.pMoveX = 0; }, 50, 20,
+       [](MainTime& t) { return t.plane_i == 0; }},
+  };
   g.store().setInt("countairplanest", 9);
   g.store().setInt("airplanest", 1);
-  clock().plane_i = 4;
-  clock().pMoveX = 0;
-  g.frames(1);
-  ASSERT_TRUE(g.visible(kAirplane));
-  cold = coldRain(g), hot = hotRain(g);
-  g.tap(kAirplane);
-  EXPECT_FALSE(g.visible(kAirplane));
-  EXPECT_EQ(coldRain(g), cold + 50);
-  EXPECT_EQ(hotRain(g), hot + 20);
+  for (const auto& f : flights) {
+    g.advance(8);  // the cat's popup has gone
+    f.launch(clock());
+    g.frames(1);
+    ASSERT_TRUE(g.visible(f.path)) << f.path;
+    cold = coldRain(g), hot = hotRain(g);
+    g.tap(f.path);
+    EXPECT_FALSE(g.visible(f.path));
+    EXPECT_EQ(coldRain(g), cold + f.cold) << f.path;
+    EXPECT_EQ(hotRain(g), hot + f.hot) << f.path;
+    EXPECT_TRUE(f.over(clock())) << f.path << ": the clock's flight is over";
+  }
   EXPECT_EQ(g.store().getInt("countairplanest"), 10);
   EXPECT_EQ(g.store().getInt("airplanest"), 2);
   EXPECT_EQ(g.picture(kSticker), sticker(3, 1));

@@ -46,22 +46,11 @@ def section():
               "stays in reach), the pane of radius 280 at canvas (0, 150), the sill at y -282, the season buttons "
               "at y -505, the not-yet toast (the rooms' `UI/Notice/toast`) at y -350.", ""]
     lines += table(window.FOLDER, window.PICTURES)
-    return "\n".join(lines) + "\n\n"
+    return "\n".join(lines) + "\n"
 
 
 def write_inventory():
-    path = os.path.join(kit.DOCS, "art-inventory.md")
-    text = open(path, encoding="utf-8").read()
-    sec = section()
-    i = text.find(HEADING + "\n")
-    if i >= 0:
-        j = text.find("\n## ", i + len(HEADING))
-        text = text[:i] + sec + (text[j + 1:] if j >= 0 else "")
-    else:
-        j = text.find("## Achievements and endings")
-        text = text[:j] + sec + text[j:] if j >= 0 else text.rstrip("\n") + "\n\n" + sec
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text)
+    kit.svgkit.write_section(HEADING, section())
 
 
 def main():
