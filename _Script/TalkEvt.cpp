@@ -21,14 +21,8 @@ const std::vector<std::string> TalkEvt::kItems = {"book", "wall", "light", "wind
 const std::vector<std::string> TalkEvt::kPets = {"turtle", "rabbit", "fish", "marimo"};
 
 void TalkEvt::bind(Fields& f) {
+  displayObject_ = f.object("display");
   talkButton_ = f.object("talkButton");
-  balloon_ = f.object("balloon");
-  balloonText_ = f.object("balloonText");
-  balloonClose_ = f.object("balloonClose");
-  questionBack_ = f.object("questionBack");
-  answerArea_ = f.object("answerArea");
-  answer1Text_ = f.object("answer1Text");
-  answer2Text_ = f.object("answer2Text");
   character_ = f.object("character");
   levelUp_ = f.object("levelUp");
   quitBalloon_ = f.object("quitBalloon");
@@ -36,13 +30,17 @@ void TalkEvt::bind(Fields& f) {
   quitSprites_ = f.sprites("quitSprites");
   itemButton_ = f.optionalObject("itemButton");
   if (quitSprites_.size() != 2) f.error("quitSprites", "needs the awake and the sleeping balloon");
-  for (auto [o, name] : {std::pair{balloonText_, "balloonText"}, {answer1Text_, "answer1Text"},
-                         {answer2Text_, "answer2Text"}, {quitText_, "quitText"}})
-    if (o && !o->text()) f.error(name, "needs a text");
+  if (quitText_ && !quitText_->text()) f.error("quitText", "needs a text");
   if (character_ && !character_->animator()) f.error("character", "needs an animator");
   if (levelUp_ && !levelUp_->image()) f.error("levelUp", "needs an image");
   levelUpToast_ = Toast(levelUp_);
   if (quitBalloon_ && !quitBalloon_->image()) f.error("quitBalloon", "needs an image");
+}
+
+void TalkEvt::awake() {
+  display_ = displayObject_->controller<TalkDisplay>();
+  if (!display_) throw std::runtime_error("'display' holds no TalkDisplay");
+  display_->setPose([this](bool talking) { setCharAni(talking); });
 }
 
 void TalkEvt::start() {
@@ -116,7 +114,7 @@ void TalkEvt::talkA() {
     ++nowArr;
   }
   text_str = data.text(randArr[size_t(nowArr - 1)], "대화" + std::to_string(L));
-  showLine(text_str, true);
+  display_->talk(text_str, speedF, talkline::kHomeMarker);
 
   countTalkNum = std::max(countTalkNum - 1, 0);
   s.set(keys::talk, countTalkNum);
@@ -127,110 +125,6 @@ void TalkEvt::talkA() {
   } else {
     checkList();
   }
-}
-
-void TalkEvt::type(Task typing) {
-  typing_.stop();  // one line at a time
-  typing_ = startSequence(std::move(typing));
-}
-
-void TalkEvt::beginTyping() {
-  talkButton_->setActive(false);
-  answerArea_->setActive(false);
-  questionBack_->setActive(false);
-  balloon_->setActive(true);
-  balloonClose_->setActive(true);
-  if (balloonClose_->button()) balloonClose_->button()->interactable = false;
-  balloonText_->text()->setText("");
-  setCharAni(true);
-}
-
-void TalkEvt::endTyping() {
-  if (balloonClose_->button()) balloonClose_->button()->interactable = true;
-  balloonClose_->setActive(true);
-  talkButton_->setActive(true);
-  setCharAni(false);
-}
-
-void TalkEvt::stopLine() {
-  typing_.stop();
-  answerArea_->setActive(false);
-  questionBack_->setActive(false);
-  if (balloonClose_->button()) balloonClose_->button()->interactable = true;
-  talkButton_->setActive(true);
-  setCharAni(false);
-}
-
-void TalkEvt::showLine(const std::string& line, bool isTalk) {
-  if (!russian()) {
-    testText_cut = talkline::split(line, '/');
-    if (isTalk && talkline::isEnglishQuestion(testText_cut)) {
-      question_ = talkline::decodeEnglish(testText_cut);
-      type(typeQuestion(question_.questionPieces, question_.label1, question_.label2));
-      return;
-    }
-    beginTyping();
-    type(typePieces(testText_cut));
-  } else {
-    if (isTalk && talkline::isRussianQuestion(line)) {
-      questionRu_ = talkline::decodeRussian(line);
-      type(typeQuestion(talkline::characters(questionRu_.question), questionRu_.label1, questionRu_.label2));
-      return;
-    }
-    beginTyping();
-    type(typePieces(talkline::characters(line)));
-  }
-}
-
-Task TalkEvt::typePieces(std::vector<std::string> pieces) {
-  Text& t = *balloonText_->text();
-  for (const auto& p : pieces) {
-    t.append(p);
-    co_await wait(speedF);
-  }
-  endTyping();
-}
-
-Task TalkEvt::typeQuestion(std::vector<std::string> pieces, std::string label1, std::string label2) {
-  beginTyping();
-  balloonClose_->setActive(false);
-  questionBack_->setActive(true);
-  Text& t = *balloonText_->text();
-  for (const auto& p : pieces) {
-    t.append(p);
-    co_await wait(speedF);
-  }
-  answer1Text_->text()->setText(std::move(label1));
-  answer2Text_->text()->setText(std::move(label2));
-  answerArea_->setActive(true);
-  setCharAni(false);
-}
-
-void TalkEvt::choiceBtn(int n) {
-  choiceNum = n;
-  type(choiceTextRun(n));
-}
-
-Task TalkEvt::choiceTextRun(int n) {
-  answerArea_->setActive(false);
-  questionBack_->setActive(false);
-  Text& t = *balloonText_->text();
-  t.setText("");
-  setCharAni(true);
-  if (!russian()) {
-    const size_t first = n == 1 ? question_.answer1First : question_.answer2First;
-    const size_t last = n == 1 ? question_.answer1Last : question_.answer2Last;
-    for (size_t i = first; i < last && i < question_.pieces.size(); ++i) {
-      t.append(question_.pieces[i]);
-      co_await wait(speedF);
-    }
-  } else {
-    for (const auto& c : talkline::characters(n == 1 ? questionRu_.answer1 : questionRu_.answer2)) {
-      t.append(c);
-      co_await wait(speedF);
-    }
-  }
-  endTyping();
 }
 
 void TalkEvt::checkList() {
@@ -317,7 +211,7 @@ void TalkEvt::talkItem(const std::string& item) {
   itemNowArr = itemNowArr < itemAllArr ? itemNowArr + 1 : 0;
   const std::string line = itemTables_[index].text(itemNowArr, item + std::to_string(lv));
   speedF = store().get(keys::talkspeed);
-  showLine(line, false);
+  display_->say(line, speedF);
   if (item == "seed" && store().get(keys::seedlv) > 9 && achievement::giveSingle(r, store(), achievement::kAllFlower))
     if (auto* popup = findController<AchievementShow>()) popup->achievementCheck(achievement::kAllFlower, 0);
 }
@@ -330,7 +224,7 @@ void TalkEvt::etcTalk(const CsvTable& table, const std::string& column) {
   const std::string line = table.text(etcNum, column);
   etcNum = etcNum >= 4 ? 0 : etcNum + 1;
   speedF = store().get(keys::talkspeed);
-  showLine(line, false);
+  display_->say(line, speedF);
 }
 
 void TalkEvt::itemEff() {
@@ -338,11 +232,7 @@ void TalkEvt::itemEff() {
   if (itemButton_) itemButton_->setActive(false);
 }
 
-void TalkEvt::closeTalkBoon() {
-  stopLine();
-  balloon_->setActive(false);
-  balloonClose_->setActive(false);
-}
+void TalkEvt::closeTalkBoon() { display_->closeTalkBoon(); }
 
 void TalkEvt::closeExitBoon() {
   quitBalloon_->setActive(false);
@@ -434,11 +324,6 @@ std::string oneOf(const std::vector<OpArg>& args, const std::vector<std::string>
 }  // namespace
 
 LL_CONTROLLER(TalkEvt, LL_OP(TalkEvt, talkA),
-              LL_OP_CHECKED(TalkEvt, choiceBtn,
-                            [](const std::vector<OpArg>& a) {
-                              const int n = std::get<std::int32_t>(a[0]);
-                              return n == 1 || n == 2 ? std::string() : "there are answers 1 and 2";
-                            }),
               LL_OP_CHECKED(TalkEvt, talkItem,
                             [](const std::vector<OpArg>& a) { return oneOf(a, TalkEvt::kItems, "furnishing"); }),
               LL_OP_CHECKED(TalkEvt, talkPet,

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "_Script/CSVReader.h"
-#include "_Script/TalkLine.h"
+#include "_Script/TalkDisplay.h"
 #include "_Script/Toast.h"
 #include "platform/scene/Controller.h"
 
@@ -13,17 +13,17 @@ namespace ll {
 // lines by love level, love points and level-ups, free lines about the
 // furniture and pets, and the back key's quit dialogue.
 //
-// Every line typed into the balloon (a talk, a question, an answer, an item
-// or pet line) runs on one typing sequence: a new line, closing the balloon
-// or the back key stops the one running.
+// Its lines show in the talk balloon every conversation shares
+// (TalkDisplay): one typing sequence for a talk, a question, an answer and
+// an item or pet line.
 class TalkEvt : public Controller {
  public:
   void bind(Fields& f) override;
+  void awake() override;
   void start() override;
   void update() override;
 
   void talkA();
-  void choiceBtn(int n);                    // the answer buttons, 1 and 2
   void talkItem(const std::string& item);   // "book", "wall", "light", "window", "seed"
   void talkPet(const std::string& pet);     // "turtle", "rabbit", "fish", "marimo"
   void talkEvtSpring();
@@ -38,13 +38,6 @@ class TalkEvt : public Controller {
  private:
   void setCharAni(bool talking);
   std::vector<int> GetRandomInt(int n);
-  void showLine(const std::string& line, bool isTalk);
-  void type(Task typing);
-  void stopLine();
-  Task typePieces(std::vector<std::string> pieces);
-  // Types a question piece by piece, then offers its two answers.
-  Task typeQuestion(std::vector<std::string> pieces, std::string label1, std::string label2);
-  Task choiceTextRun(int n);
   void checkList();
   void levelUp();
   void showLevelUpNotice();
@@ -52,8 +45,6 @@ class TalkEvt : public Controller {
   void talkEndingCheck();
   void playEnding(int index, const char* animation);
   void etcTalk(const CsvTable& table, const std::string& column);
-  void beginTyping();
-  void endTyping();
   void openQuit();
   std::string quitText(const std::string& name) const;
   Task quitGame();
@@ -71,19 +62,14 @@ class TalkEvt : public Controller {
   int itemAllArr = 3, itemNowArr = 0;
   int etcNum = 0;
   std::string text_str;
-  std::vector<std::string> testText_cut;
-  int choiceNum = 0;
   int talkHeart_i = 0;
   int exit_int = 0, cnt_exit = 0;
-  talkline::EnglishQuestion question_;
-  talkline::RussianQuestion questionRu_;
 
-  GameObject *talkButton_ = nullptr, *balloon_ = nullptr, *balloonText_ = nullptr, *balloonClose_ = nullptr;
-  GameObject *questionBack_ = nullptr, *answerArea_ = nullptr, *answer1Text_ = nullptr, *answer2Text_ = nullptr;
+  GameObject *displayObject_ = nullptr, *talkButton_ = nullptr;
   GameObject *character_ = nullptr, *levelUp_ = nullptr;
   GameObject *quitBalloon_ = nullptr, *quitText_ = nullptr, *itemButton_ = nullptr;
   std::vector<Sprite> quitSprites_;
-  SequenceHandle typing_;
+  TalkDisplay* display_ = nullptr;
   Toast levelUpToast_;
 };
 

@@ -76,14 +76,14 @@ EnglishQuestion decodeEnglish(const std::vector<std::string>& pieces) {
   return q;
 }
 
-bool isRussianQuestion(std::string_view line) { return line.find('Z') != std::string_view::npos; }
+bool isRussianQuestion(std::string_view line, char marker) { return line.find(marker) != std::string_view::npos; }
 
-RussianQuestion decodeRussian(std::string_view line) {
+RussianQuestion decodeRussian(std::string_view line, char marker) {
   auto f = split(line, '|');
   f.resize(5);
   RussianQuestion q;
-  auto marker = f[0].find('Z');
-  q.question = marker == std::string::npos ? f[0] : f[0].substr(0, marker) + f[0].substr(marker + 1);
+  const auto at = f[0].find(marker);
+  q.question = at == std::string::npos ? f[0] : f[0].substr(0, at) + f[0].substr(at + 1);
   q.label1 = f[1];
   q.answer1 = f[2];
   q.label2 = f[3];

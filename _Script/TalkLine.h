@@ -3,7 +3,8 @@
 // separated by "/", typed one piece at a time; a question line starts with
 // the piece "9" and is written one character per piece:
 //   9 question 8 label1 7 label2 + answer1 - * answer2 =
-// Russian question lines are fields separated by "|": "Zquestion|label1|answer1|label2|answer2".
+// Russian question lines are fields separated by "|": "Zquestion|label1|answer1|label2|answer2";
+// the marker is "Z" at home and "*" on outings.
 // The markers are markup: the player never sees one.
 
 #include <string>
@@ -29,8 +30,9 @@ EnglishQuestion decodeEnglish(const std::vector<std::string>& pieces);
 struct RussianQuestion {
   std::string question, label1, answer1, label2, answer2;
 };
-bool isRussianQuestion(std::string_view line);
-RussianQuestion decodeRussian(std::string_view line);
+inline constexpr char kHomeMarker = 'Z', kOutingMarker = '*';
+bool isRussianQuestion(std::string_view line, char marker = kHomeMarker);
+RussianQuestion decodeRussian(std::string_view line, char marker = kHomeMarker);
 
 // UTF-8 code points, one string each (the Russian typing unit); a broken
 // sequence is one U+FFFD.

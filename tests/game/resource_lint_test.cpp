@@ -55,7 +55,7 @@ TEST(ResourceLint, AControllerGivenTheWrongKindOfObjectFailsTheLoad) {
       {R"({"name":"GM","controllers":[{"type":"TalkEvt","fields":{}}]})", "controller TalkEvt, field 'talkButton': missing"},
       {R"j({"name":"B","button":{"op":"SoundEvt.play('quack')"}},{"name":"S","audio":{},"controllers":[{"type":"SoundEvt"}]})j",
        "'quack' is no sound effect"},
-      {R"j({"name":"B","button":{"op":"TalkEvt.choiceBtn(3)"}})j", "there are answers 1 and 2"},
+      {R"j({"name":"B","button":{"op":"TalkDisplay.choiceBtn(3)"}})j", "there are answers 1 and 2"},
   };
   const fs::path root = fs::temp_directory_path() / ("ll-lint-" + std::to_string(::getpid()));
   fs::create_directories(root / "scenes");
