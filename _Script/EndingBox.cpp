@@ -55,6 +55,8 @@ void EndingBox::bindBox(Fields& f) {
 }
 
 void EndingBox::awake() {
+  // Read before any start: a place may reach its ending as it starts.
+  story_ = CSVReader::Read(resources(), localized("Talk/ending_story"));
   // Every page of every story must be playable, and every ending have its music.
   for (const auto& e : rules(*this).endings) {
     endMusic_.push_back(resources().audio(e.music));
@@ -66,7 +68,6 @@ void EndingBox::awake() {
 }
 
 void EndingBox::start() {
-  story_ = CSVReader::Read(resources(), localized("Talk/ending_story"));
   if (room != kBoxRoom) return;
   // The box stands in the room, among its furniture (the night falls on it too).
   if (hangOn_) hangIn(*chest_, *hangOn_);

@@ -290,6 +290,20 @@ void GameRules::read(const Resources& res) {
     for (const char* name : {"sleep", "sleep_shortened", "milk"})
       if (!wait(name)) problems.push_back(std::string("Rules/waits has no '") + name + "'");
   }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/outing_souvenirs");
+    Reader r{t, "Rules/outing_souvenirs", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      OutingSouvenir v{r.integer(i, "number"), r.text(i, "counter"), r.text(i, "flag"), r.integer(i, "threshold")};
+      if (v.number != i + 1) problems.push_back("Rules/outing_souvenirs: souvenir " + std::to_string(v.number) +
+                                                " is out of order");
+      if (v.counter.empty() || v.flag.empty() || v.threshold < 1)
+        problems.push_back("Rules/outing_souvenirs souvenir " + std::to_string(v.number) +
+                           " needs a counter, a flag and a threshold");
+      outingSouvenirs.push_back(std::move(v));
+    }
+    if (outingSouvenirs.empty()) problems.push_back("Rules/outing_souvenirs has no rows");
+  }
   // A table that is missing reads as empty: make sure the game never indexes one.
   if (loveLevels.empty()) loveLevels.push_back(LoveLevel{0, {}, 40, 1, 1, "char_12"});
 }
@@ -327,6 +341,10 @@ std::vector<int> GameRules::stickerStops() const {
   for (const auto& s : stickerStories) out.push_back(s.stop());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+const OutingSouvenir* GameRules::outingSouvenir(int number) const {
+  return number >= 1 && size_t(number) <= outingSouvenirs.size() ? &outingSouvenirs[size_t(number - 1)] : nullptr;
 }
 
 const EndingInfo* GameRules::ending(int index) const {

@@ -144,6 +144,14 @@ struct SouvenirInfo {
   Condition earned;
 };
 
+// A souvenir of the outings: an activity counted on `counter` puts it in the
+// lower room on its `threshold`-th time, once (`flag` marks it earned).
+struct OutingSouvenir {
+  int number = 0;  // "setoutgoods" once it appears
+  std::string counter, flag;
+  int threshold = 0;
+};
+
 struct FurnitureSheet {
   std::string list;     // the holder's picture list ("bed_spr")
   std::string picture;  // the sheet
@@ -184,6 +192,7 @@ class GameRules {
   std::vector<SouvenirInfo> souvenirs;  // by entry
   std::vector<RewardInfo> rewards;
   std::vector<WaitInfo> waits;
+  std::vector<OutingSouvenir> outingSouvenirs;  // by number - 1
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 
@@ -204,6 +213,7 @@ class GameRules {
   const RewardInfo* reward(std::string_view event) const;
   const WaitInfo* wait(std::string_view name) const;
   const EndingInfo* endingWithKey(std::string_view key) const;
+  const OutingSouvenir* outingSouvenir(int number) const;
   // The tint of a choice, or null when the choice is drawn in its own colours.
   const TintInfo* furnitureTint(std::string_view item, int choice) const;
   const TintInfo* petColour(std::string_view pet, int colour) const;

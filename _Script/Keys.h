@@ -190,6 +190,28 @@ inline constexpr IntKey settutlecolor{"settutlecolor", 0}, setfishcolor{"setfish
 inline constexpr IntKey setoutgoods{"setoutgoods", 0};  // the souvenir on the desk: 1 to 10, 0 none
 inline constexpr IntKey outspade{"outspade", 0};        // the note supplies' spade grant state
 
+// The walk on from the park into the forest, and from the city to the seaside.
+inline constexpr StringKey outlasttimepark{"outlasttimepark", ""};
+inline constexpr IntKey foresttime{"foresttime", 9};      // minutes of its wait: 4 after the ad
+inline constexpr IntKey outtimeonpark{"outtimeonpark", 0};  // 1 while its countdown counts
+inline constexpr StringKey outlasttimecity{"outlasttimecity", ""};
+inline constexpr IntKey seatime{"seatime", 9};
+inline constexpr IntKey outtimeoncity{"outtimeoncity", 0};
+
+// The park.
+inline constexpr IntKey parkfirst{"parkfirst", 0};        // 1 once its help was shown
+inline constexpr IntKey parkending{"parkending", 0};
+inline constexpr IntKey leafcount{"leafcount", 0};        // leaves towards the leaf plant
+inline constexpr IntKey leafendcnt{"leafendcnt", 0};      // leaves towards the leaf ending
+inline constexpr IntKey leafending{"leafending", 0};
+inline constexpr IntKey positionleaffirst{"positionleaffirst", 0};  // 999 once the first leaf was picked up
+inline constexpr IntKey basket{"basket", 0};              // seconds towards the bucket's next unit of rain
+inline constexpr IntKey basketrain{"basketrain", 0};      // rain in the bucket
+
+// Outing talks.
+inline constexpr IntKey talkclovercount{"talkclovercount", 0};  // park talks since the last clover
+inline constexpr IntKey talkdiacount{"talkdiacount", 0};        // city talks since the last diamond
+
 // Volumes.
 inline constexpr FloatKey bgm{"bgm", 1.0f};
 inline constexpr FloatKey bgs{"bgs", 1.0f};

@@ -64,19 +64,6 @@ void TalkEvt::setCharAni(bool talking) {
   if (a.currentState() != state) a.play(state);
 }
 
-std::vector<int> TalkEvt::GetRandomInt(int n) {
-  // Each position draws until it finds a row no earlier position holds.
-  std::vector<int> order;
-  std::vector<bool> used(size_t(std::max(n, 0)), false);
-  for (int i = 0; i < n; ++i) {
-    int r;
-    do r = random().range(0, n); while (used[size_t(r)]);
-    used[size_t(r)] = true;
-    order.push_back(r);
-  }
-  return order;
-}
-
 void TalkEvt::talkA() {
   SettingsStore& s = store();
   const GameRules& r = rules(*this);
@@ -107,13 +94,7 @@ void TalkEvt::talkA() {
   // Levels past the last column read its lines.
   const int L = std::min(loveLv, 9);
   const int n = r.loveLevel(L).lines;
-  if (nowArr == 0 || nowArr >= n || randArr.size() != size_t(n)) {
-    randArr = GetRandomInt(n);
-    nowArr = 1;
-  } else {
-    ++nowArr;
-  }
-  text_str = data.text(randArr[size_t(nowArr - 1)], "대화" + std::to_string(L));
+  text_str = data.text(order_.next(random(), n), "대화" + std::to_string(L));
   display_->talk(text_str, speedF, talkline::kHomeMarker);
 
   countTalkNum = std::max(countTalkNum - 1, 0);
@@ -156,8 +137,7 @@ void TalkEvt::levelUp() {
   SettingsStore& s = store();
   loveExp = 0;
   ++loveLv;
-  nowArr = 1;
-  randArr = GetRandomInt(rules(*this).loveLevel(std::min(loveLv, 9)).lines);
+  order_.redraw(random(), rules(*this).loveLevel(std::min(loveLv, 9)).lines);
   s.set(keys::lovepoint, 0);
   s.set(keys::lovelv, loveLv);
   s.set(keys::talk, 5);

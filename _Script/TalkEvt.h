@@ -37,7 +37,6 @@ class TalkEvt : public Controller {
 
  private:
   void setCharAni(bool talking);
-  std::vector<int> GetRandomInt(int n);
   void checkList();
   void levelUp();
   void showLevelUpNotice();
@@ -54,8 +53,7 @@ class TalkEvt : public Controller {
   CsvTable data, data_evt_spring, data_pet, quit_, farewell_;
   std::vector<CsvTable> itemTables_;  // by kItems
 
-  std::vector<int> randArr;
-  int nowArr = 0;
+  talkline::ShuffledRows order_;
   int loveLv = 1, loveExp = 0, loveMax = 10, countTalkNum = 0;
   float speedF = 0.03f;
   bool ihaveitem = false;

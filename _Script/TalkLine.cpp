@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/random/Random.h"
 #include "platform/text/Utf8.h"
 
 namespace ll::talkline {
@@ -95,6 +96,30 @@ std::vector<std::string> characters(std::string_view s) {
   std::vector<std::string> out;
   for (const utf8::Character& c : utf8::Characters(s)) out.emplace_back(c.text);
   return out;
+}
+
+std::vector<int> GetRandomInt(Random& random, int n) {
+  std::vector<int> order;
+  std::vector<bool> used(size_t(std::max(n, 0)), false);
+  for (int i = 0; i < n; ++i) {
+    int r;
+    do r = random.range(0, n); while (used[size_t(r)]);
+    used[size_t(r)] = true;
+    order.push_back(r);
+  }
+  return order;
+}
+
+void ShuffledRows::redraw(Random& random, int n) {
+  randArr = GetRandomInt(random, n);
+  nowArr = 1;
+}
+
+int ShuffledRows::next(Random& random, int n) {
+  if (n <= 0) return 0;
+  if (nowArr == 0 || nowArr >= n || randArr.size() != size_t(n)) redraw(random, n);
+  else ++nowArr;
+  return randArr[size_t(nowArr - 1)];
 }
 
 }  // namespace ll::talkline

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ll {
+class Random;
+}
+
 namespace ll::talkline {
 
 std::vector<std::string> split(std::string_view s, char sep);
@@ -37,5 +41,20 @@ RussianQuestion decodeRussian(std::string_view line, char marker = kHomeMarker);
 // UTF-8 code points, one string each (the Russian typing unit); a broken
 // sequence is one U+FFFD.
 std::vector<std::string> characters(std::string_view s);
+
+// The order in which a conversation reads its lines: a random permutation
+// of the rows, drawn again once every row was read (or when the number of
+// rows changes, as at a new level).
+struct ShuffledRows {
+  std::vector<int> randArr;
+  int nowArr = 0;  // 1-based position in randArr; 0 = none drawn yet
+  // The next row of n.
+  int next(Random& random, int n);
+  // A new order of n rows, read from its first.
+  void redraw(Random& random, int n);
+};
+// For each position in turn, draws from 0 to n - 1 until it finds a row no
+// earlier position holds.
+std::vector<int> GetRandomInt(Random& random, int n);
 
 }  // namespace ll::talkline

@@ -1,0 +1,127 @@
+#include "_Script/Outing.h"
+
+#include <cstdio>
+
+#include "_Script/AchievementShow.h"
+#include "_Script/Achievements.h"
+#include "_Script/EndingBox.h"
+#include "_Script/GameRules.h"
+#include "_Script/Keys.h"
+#include "_Script/SoundEvt.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Game.h"
+#include "platform/store/SettingsStore.h"
+
+namespace ll {
+namespace outing {
+
+bool night(const Clock& clock) {
+  const int hour = clock.localNow().hour;
+  return hour < 6 || hour > 17;
+}
+
+void moveSpade(SettingsStore& store, Place arrivedAt) {
+  const int now = store.get(keys::outspade);
+  if (arrivedAt == kPark || arrivedAt == kCity) {
+    if (now > 0) store.set(keys::outspade, 1);
+  } else if (now > 0) {
+    store.set(keys::outspade, 0);
+  } else if (now >= -1) {
+    store.set(keys::outspade, -2);
+  }
+}
+
+void countOuting(Controller& place) {
+  SettingsStore& s = place.store();
+  if (s.get(keys::acgocheck) != 1) return;
+  s.set(keys::acgocheck, 0);
+  if (auto stage = achievement::countEvent(rules(place), s, achievement::kOuting))
+    if (auto* popup = place.findController<AchievementShow>()) popup->achievementCheck(achievement::kOuting, *stage);
+}
+
+bool countSouvenir(Controller& place, int number) {
+  const OutingSouvenir* v = rules(place).outingSouvenir(number);
+  SettingsStore& s = place.store();
+  if (!v || s.getInt(v->flag) != 0) return false;
+  const int count = s.getInt(v->counter);
+  if (count < v->threshold - 1) {
+    s.setInt(v->counter, count + 1);
+    return false;
+  }
+  s.setInt(v->flag, 1);
+  s.set(keys::setoutgoods, v->number);
+  if (auto* toast = place.findController<OutingToast>()) toast->showSouvenir();
+  return true;
+}
+
+bool reachEnding(Controller& place, const std::string& key) {
+  SettingsStore& s = place.store();
+  if (key.empty() || s.getInt(key) != 0) return false;
+  s.setInt(key, 1);
+  for (const auto& e : rules(place).endings)
+    if (e.key == key) {
+      if (auto* player = place.findController<EndingBox>()) {
+        player->shopNum = e.index;
+        player->PlayEnd();
+        player->playAnimation(e.prefix + "1");
+      }
+      break;
+    }
+  return true;
+}
+
+SpotWait spotWait(TimePoint from, TimePoint now, int minutes) {
+  auto seconds = moment::elapsedSeconds(from, now);
+  auto whole = moment::elapsedMinutes(from, now);
+  if (seconds < 0) seconds = whole = 0;
+  const auto left = minutes - whole;
+  if (left < 0) return {"00:00", true};
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", int(left), int(59 - seconds % 60));
+  return {buf, false};
+}
+
+TimePoint walkStarted(const SettingsStore& store, const StringKey& key, TimePoint now) {
+  return moment::parseOr(store.get(key), now, 1);
+}
+
+Task loadOut(Game& game) {
+  AsyncLoad load = game.loadSceneAsync(kLoadingScene);
+  while (!load.isDone()) co_await nextFrame();
+}
+
+void hideBlocker(Controller& place) {
+  if (GameObject* blocker = place.findWithTag("scene")) {
+    const Vec2 at = blocker->worldPosition();
+    blocker->setWorldPosition({-4000, at.y});
+  }
+}
+
+void releasePictures(GameObject* cover, const std::vector<GameObject*>& pictures) {
+  if (cover) cover->setActive(true);
+  for (GameObject* p : pictures)
+    if (p && p->image()) p->image()->sprite = {};
+}
+
+}  // namespace outing
+
+void OutingToast::bind(Fields& f) {
+  notEnough_ = Toast(f.object("notEnough"));
+  souvenir_ = Toast(f.object("souvenir"));
+  place_ = Toast(f.object("place"));
+}
+
+void OutingToast::needMoney() {
+  if (auto* s = findController<SoundEvt>()) s->play("cancleSound");
+  notEnough_.show(*this);
+}
+
+void OutingToast::showSouvenir() { souvenir_.show(*this); }
+
+void OutingToast::showPlace() { place_.show(*this); }
+
+void OutingToast::closeSouvenir() { souvenir_.hide(); }
+
+LL_CONTROLLER(OutingToast, LL_OP(OutingToast, needMoney), LL_OP(OutingToast, closeSouvenir))
+
+}  // namespace ll
