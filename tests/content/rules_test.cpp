@@ -181,6 +181,45 @@ TEST(Rules, TheQuitDialogueAndTheFarewellsSpeakBothLanguages) {
   }
 }
 
+TEST(Rules, TheOutingsQuitBalloonSpeaksBothLanguages) {
+  for (const char* suffix : {"", "_ru"}) {
+    const CsvTable quit = CSVReader::Read(res(), std::string("Talk/quit_out") + suffix);
+    std::set<std::string> names;
+    for (int r = 0; r < quit.size(); ++r) {
+      names.insert(quit.text(r, "name"));
+      EXPECT_FALSE(quit.text(r, "line1").empty()) << suffix << " row " << r;
+      if (*suffix) {
+        for (const char* column : {"line1", "line2"})
+          EXPECT_FALSE(std::regex_search(quit.text(r, column), std::regex("[A-Za-z]"))) << quit.text(r, column);
+      }
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"front", "back", "front_later", "back_later"})) << suffix;
+  }
+}
+
+// Every souvenir of the outings: its counter, its one-time flag, the number
+// the lower room shows it by, a threshold that is reached, and the lower
+// room's shelf entry that its flag earns.
+TEST(Rules, EveryOutingSouvenirHasItsCounterFlagAndNumber) {
+  const auto& all = rules().outingSouvenirs;
+  ASSERT_EQ(all.size(), 9u);
+  std::set<std::string> keys;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const OutingSouvenir& v = all[i];
+    EXPECT_EQ(v.number, int(i) + 1);
+    EXPECT_TRUE(v.counter.size() > 5 && v.counter.compare(v.counter.size() - 5, 5, "count") == 0) << v.counter;
+    EXPECT_TRUE(v.flag.size() > 3 && v.flag.compare(v.flag.size() - 3, 3, "fin") == 0) << v.flag;
+    EXPECT_GT(v.threshold, 1);
+    EXPECT_TRUE(keys.insert(v.counter).second && keys.insert(v.flag).second) << "each key once";
+    ASSERT_LT(i, rules().souvenirs.size());
+    const Condition& shelf = rules().souvenirs[i].earned;
+    EXPECT_EQ(shelf.key, v.flag) << "the shelf's entry " << i << " is earned by the outing's flag";
+    EXPECT_EQ(shelf.value, 1) << v.flag;
+  }
+  EXPECT_EQ(rules().outingSouvenir(1)->threshold, 500) << "the park's talks";
+  EXPECT_EQ(rules().outingSouvenir(10), nullptr);
+}
+
 // The menu's speeds, slowest first, each with its mark and its notice; the
 // menu's messages are the same in both languages.
 TEST(Rules, TheTalkSpeedsAndTheMenusMessages) {

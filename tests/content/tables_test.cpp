@@ -225,6 +225,8 @@ const Boxes kMenuLine{{30, 520, 2, 0}, {27, 520, 2, 0}};
 const Boxes kIngredients{{0, 0, 0, 30}, {0, 0, 0, 40}};
 const Boxes kAchievementName{{0, 0, 0, 24}, {0, 0, 0, 30}};
 const Boxes kAchievementInfo{{0, 0, 0, 45}, {0, 0, 0, 50}};
+// The outing's quit balloon: 640 px, its question and its hint below it.
+const Boxes kQuitLine{{34, 640, 2, 0}, {30, 640, 2, 0}};
 // The caption under an ending story's page (docs/art-inventory.md, "Story table").
 const Boxes kEndingCaption{{32, 620, 3, 0}, {30, 620, 3, 0}};
 // An ending's closing line in the ending box.
@@ -318,6 +320,7 @@ const std::vector<TableUse>& tables() {
     t.push_back({"Talk/add_str", Kind::Text, {{"add", 50, &kCardLine}}, {}});
     t.push_back({"material", Kind::Text, {{"재료", 18, &kIngredients}}, {}});
     t.push_back({"Talk/menu", Kind::Text, {{"text", 10, &kMenuLine}}, {}});
+    t.push_back({"Talk/quit_out", Kind::Text, {{"line1", 4, &kQuitLine}, {"line2", 1, &kQuitLine}}, {}});
     // Stages 2 and 3 exist for achievements 0 to 7 only. Rows 8 to 19 are
     // never shown, but must exist for the row numbers to hold.
     t.push_back({"rewardname", Kind::Text,

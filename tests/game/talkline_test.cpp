@@ -68,6 +68,17 @@ TEST(TalkLine, RussianQuestionsHaveFiveFields) {
   EXPECT_FALSE(isRussianQuestion("Просто строка."));
 }
 
+// On outings the marker is "*", and the home's "Z" is no marker there.
+TEST(TalkLine, OutingQuestionsAreMarkedWithAStar) {
+  auto q = decodeRussian("*Посидим?|Давай|Сыровато.|Дальше|Хорошо.", kOutingMarker);
+  EXPECT_EQ(q.question, "Посидим?");
+  EXPECT_EQ(q.label2, "Дальше");
+  EXPECT_EQ(q.answer2, "Хорошо.");
+  EXPECT_TRUE(isRussianQuestion("*Посидим?|a|b|c|d", kOutingMarker));
+  EXPECT_FALSE(isRussianQuestion("Zzz... тихо.", kOutingMarker));
+  EXPECT_FALSE(isRussianQuestion("*звёздочка*", kHomeMarker));
+}
+
 // A line is typed one character at a time: a broken byte is typed as one
 // replacement character and takes no neighbour with it.
 TEST(TalkLine, BrokenBytesAreTypedAsOneReplacementCharacterEach) {
