@@ -6,6 +6,7 @@
 #include "_Script/Achievements.h"
 #include "_Script/EndingBox.h"
 #include "_Script/GameRules.h"
+#include "_Script/HomeClock.h"
 #include "_Script/Keys.h"
 #include "_Script/SoundEvt.h"
 #include "platform/scene/Fields.h"
@@ -15,10 +16,7 @@
 namespace ll {
 namespace outing {
 
-bool night(const Clock& clock) {
-  const int hour = clock.localNow().hour;
-  return hour < 6 || hour > 17;
-}
+bool night(const Clock& clock) { return isNight(clock.localNow()); }
 
 void moveSpade(SettingsStore& store, Place arrivedAt) {
   const int now = store.get(keys::outspade);
@@ -88,13 +86,6 @@ TimePoint walkStarted(const SettingsStore& store, const StringKey& key, TimePoin
 Task loadOut(Game& game) {
   AsyncLoad load = game.loadSceneAsync(kLoadingScene);
   while (!load.isDone()) co_await nextFrame();
-}
-
-void hideBlocker(Controller& place) {
-  if (GameObject* blocker = place.findWithTag("scene")) {
-    const Vec2 at = blocker->worldPosition();
-    blocker->setWorldPosition({-4000, at.y});
-  }
 }
 
 void releasePictures(GameObject* cover, const std::vector<GameObject*>& pictures) {

@@ -23,7 +23,7 @@ namespace outing {
 enum Place : int { kHome = 0, kPark = 1, kCity = 2, kForest = 3, kSeaside = 4 };
 inline constexpr const char* kLoadingScene = "SubLoadOut";
 
-// Night out of doors as at home: a local hour before 6 or after 17.
+// Night out of doors as at home (isNight): a local hour before 6 or after 17.
 bool night(const Clock& clock);
 
 // The note supplies' spade grant as an arriving place moves it: the park and
@@ -33,7 +33,8 @@ void moveSpade(SettingsStore& store, Place arrivedAt);
 
 // Counts an outing begun at home towards its achievement, and shows its
 // popup if a stage is reached: only the first place that sees "acgocheck"
-// counts it, so an outing counts once however it goes on.
+// counts it, so an outing counts once however it goes on. The park's and the
+// city's arrival (OutingScene) call it; nothing else does.
 void countOuting(Controller& place);
 
 // One more occasion towards a souvenir (Rules/outing_souvenirs): on its
@@ -61,8 +62,6 @@ TimePoint walkStarted(const SettingsStore& store, const StringKey& key, TimePoin
 // Leaves for the place "outtrip" names through the outing loading scene,
 // a frame at a time until it is loaded.
 Task loadOut(Game& game);
-// The scene-transition blocker (tagged "scene") goes out of sight.
-void hideBlocker(Controller& place);
 // The cover over the place goes up and its large pictures are let go before
 // the way on (the park's backgrounds, the city's shop fronts).
 void releasePictures(GameObject* cover, const std::vector<GameObject*>& pictures);

@@ -1,10 +1,7 @@
 #include "_Script/OutingScene.h"
 
-#include "_Script/AchievementShow.h"
-#include "_Script/Achievements.h"
-#include "_Script/GameRules.h"
-#include "_Script/HomeClock.h"
 #include "_Script/Keys.h"
+#include "_Script/Outing.h"
 #include "_Script/TransitionBlocker.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Game.h"
@@ -21,15 +18,13 @@ void OutingScene::bind(Fields& f) {
 
 void OutingScene::start() {
   transition::park(*this);
-  const bool night = isNight(clock().localNow());
+  const bool night = outing::night(clock());
   for (GameObject* o : day_) o->setActive(!night);
   for (GameObject* o : night_) o->setActive(night);
   store().set(keys::dayday, night ? 1 : 0);
-  if (!countsOuting_ || store().get(keys::acgocheck) != 1) return;
-  // Once per departure, however the player comes and goes within it.
-  store().set(keys::acgocheck, 0);
-  if (const auto stage = achievement::countEvent(rules(*this), store(), achievement::kOuting))
-    if (auto* popup = findController<AchievementShow>()) popup->achievementCheck(achievement::kOuting, *stage);
+  // The park and the city are outings; the forest and the seaside walks within one.
+  outing::moveSpade(store(), countsOuting_ ? outing::kPark : outing::kForest);
+  if (countsOuting_) outing::countOuting(*this);
 }
 
 LL_CONTROLLER(OutingScene)

@@ -7,8 +7,9 @@ namespace ll {
 
 // What every outing scene does as it opens, beside the place's own
 // controllers: the transition curtain goes aside, the place shows its day or
-// its night look, and an outing that has just left home ("acgocheck") is
-// counted once for the outing achievement. The park and the city count it;
+// its night look, the note supplies' spade grant moves as an arrival moves
+// it, and an outing that has just left home ("acgocheck") is counted once for
+// the outing achievement. The park and the city count it;
 // the forest and the seaside are walks within an outing (countsOuting false).
 // The places' own controllers leave these to it.
 class OutingScene : public Controller {

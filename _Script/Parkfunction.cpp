@@ -31,9 +31,6 @@ void Parkfunction::bind(Fields& f) {
   help_ = f.object("help");
   helpPage_ = f.object("helpPage");
   helpPages_ = f.strings(f.language() == Language::Russian ? "helpPagesRu" : "helpPages");
-  dayStall_ = f.object("dayStall");
-  nightStall_ = f.object("nightStall");
-  nightOverlays_ = f.objects("nightOverlays");
   nightVisitors_ = f.objects("nightVisitors");
   visitorSpot_ = f.object("visitorSpot");
   petSeller_ = f.object("petSeller");
@@ -54,7 +51,6 @@ void Parkfunction::bind(Fields& f) {
 
   if (helpPages_.size() != 2) f.error("helpPages", "needs the help's two pages, in each language");
   if (nightVisitors_.size() != 2) f.error("nightVisitors", "needs the two visitors of the night");
-  if (nightOverlays_.empty()) f.error("nightOverlays", "needs the night's looks of the park");
   for (auto [o, name] : {std::pair{priceText_, "priceText"}, {countText_, "countText"}, {hotRainText_, "hotRainText"}})
     if (o && !o->text()) f.error(name, "needs a text");
   if (visitorSpot_ && !(visitorSpot_->image() && visitorSpot_->image()->sprite &&
@@ -84,8 +80,6 @@ void Parkfunction::start() {
   str = s.get(keys::code);
 
   if (s.get(keys::leafcount) >= ParkTime::kLeavesForPlant) leafPlant_->setActive(true);
-  outing::moveSpade(s, outing::kPark);
-  outing::countOuting(*this);
   if (s.get(keys::parkfirst) != 0) {
     endg();
   } else {
@@ -98,7 +92,6 @@ void Parkfunction::start() {
   interactable(goButton_, true);
   dayOrNight();
   drawVisitor();
-  outing::hideBlocker(*this);
 
   // Fresh from home nobody is about yet: a visitor drawn stays only when the
   // park is entered again from the forest.
@@ -112,14 +105,12 @@ void Parkfunction::start() {
 }
 
 void Parkfunction::dayOrNight() {
-  const bool night = outing::night(clock());
-  for (GameObject* o : nightOverlays_) o->setActive(night);
-  nightStall_->setActive(night);
-  dayStall_->setActive(!night);
-  store().set(keys::dayday, night ? 1 : 0);
+  // The arrival (OutingScene) shows the night's looks and the stall of the
+  // hour, and writes "dayday"; the park decides by the same clock.
+  night_ = outing::night(clock());
   // He stands outside the views, under no overlay: the night dims him the same.
   if (GameObject* him = findWithTag("character"))
-    if (him->image()) him->image()->color = night ? kNightTint : Color{1, 1, 1, 1};
+    if (him->image()) him->image()->color = night_ ? kNightTint : Color{1, 1, 1, 1};
 }
 
 void Parkfunction::hideVisitors() {
@@ -148,7 +139,7 @@ void Parkfunction::drawVisitor() {
     visitorSpot_->image()->sprite.frame = 0;
     waitSpot_->setActive(true);
   }
-  if (store().get(keys::dayday) == 1) {
+  if (night_) {
     // The sellers keep to the day; two others come by night.
     petSeller_->setActive(false);
     paintSeller_->setActive(false);

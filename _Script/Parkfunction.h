@@ -8,10 +8,11 @@ namespace ll {
 
 class OutingToast;
 
-// The park: what its arrival sets up (the outing counted, the spade grant,
-// day or night, the help of the first visit and the park's ending), the
-// visitors of the market (a seller drawn on each arrival back from the
-// forest, or one waited for under the parasol for clovers), the walk on into
+// The park: what its arrival sets up beside the outing's own (OutingScene:
+// the outing counted, the spade grant, day or night): the help of the first
+// visit and the park's ending, the visitors of the market (a seller drawn on
+// each arrival back from the forest, or one waited for under the parasol for
+// clovers), the walk on into
 // the forest with its price and wait, the bucket that fills with rain while
 // the player stays, the leaf plant and the treasure.
 //
@@ -65,14 +66,14 @@ class Parkfunction : public CommonDate {
   OutingToast* toasts();
 
   int eventRand_i = 0;
+  bool night_ = false;  // as the arrival found the hour
   int help = 0;
   std::string str;  // the save code
 
   GameObject *leafPlant_ = nullptr, *leafWindow_ = nullptr, *treasure_ = nullptr;
   GameObject *help_ = nullptr, *helpPage_ = nullptr;
   std::vector<std::string> helpPages_;
-  GameObject *dayStall_ = nullptr, *nightStall_ = nullptr;
-  std::vector<GameObject*> nightOverlays_, nightVisitors_;
+  std::vector<GameObject*> nightVisitors_;
   GameObject *visitorSpot_ = nullptr, *petSeller_ = nullptr, *paintSeller_ = nullptr;
   GameObject *waitSpot_ = nullptr, *waitWindow_ = nullptr;
   GameObject *forestWindow_ = nullptr, *priceText_ = nullptr, *countText_ = nullptr, *hotRainText_ = nullptr;

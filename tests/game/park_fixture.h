@@ -1,16 +1,14 @@
 #pragma once
-// The park's tests: the game arriving in the park as from home, through the
-// outing loading scene, with the store as the test prepares it. The park's
-// base look is a stand-in (tests/resources/parkfixture) that holds what the
-// real scene does: the interface layer, the two views, the character and the
-// park's parts.
+// The park's tests: the game arriving in the real park as from home, through
+// the outing loading scene, with the store as the test prepares it. The city
+// is a stand-in (tests/resources/parkfixture) with the outing talk in it.
 #include "game_fixture.h"
 #include "platform/scene/Game.h"
 
 namespace ll::test {
 
 inline const std::string kCode = "0123456789abcdef";
-// Where the park keeps its things in the stand-in.
+// Where the park keeps its things.
 inline const std::string kFront = "Park/FrontThings/Playground/";
 inline const std::string kBack = "Park/BackThings/Market/";
 inline const std::string kParkWindows = "ParkWindows/";
