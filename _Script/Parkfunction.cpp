@@ -7,6 +7,7 @@
 #include "_Script/ParkTime.h"
 #include "_Script/SaveData.h"
 #include "_Script/SoundEvt.h"
+#include "platform/ads/Ads.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Game.h"
@@ -277,6 +278,23 @@ void Parkfunction::OpenMountainAD() { adOffer_->setActive(true); }
 
 void Parkfunction::CloseMountainAD() { adOffer_->setActive(false); }
 
+void Parkfunction::watchMountainAd() {
+  adOffer_->setActive(false);
+  SettingsStore& s = store();
+  if (!ads().canShow()) {
+    s.set(keys::adwait, 2);
+    WaitShow();
+    return;
+  }
+  s.set(keys::adwait, 1);
+  // The reward may come after the park has gone: it only writes the store,
+  // and the window's next step shows the shorter wait and its price.
+  SettingsStore* kept = &s;
+  RewardedAdCallbacks done;
+  done.onRewarded = [kept] { kept->set(keys::foresttime, kForestAdMinutes); };
+  ads().show(std::move(done));
+}
+
 void Parkfunction::ADWindowYN() { adWait_->setActive(!adWait_->activeSelf()); }
 
 void Parkfunction::WaitShow() {
@@ -324,7 +342,7 @@ void Parkfunction::MemoryDestroy() {
 LL_CONTROLLER(Parkfunction, LL_OP(Parkfunction, ParaWait), LL_OP(Parkfunction, ParaWaitY),
               LL_OP(Parkfunction, ParaWaitN), LL_OP(Parkfunction, CloseHelpP), LL_OP(Parkfunction, hideHelp),
               LL_OP(Parkfunction, GoMountainWindow), LL_OP(Parkfunction, GoMountian),
-              LL_OP(Parkfunction, OpenMountainAD), LL_OP(Parkfunction, CloseMountainAD), LL_OP(Parkfunction, ADWindowYN), LL_OP(Parkfunction, WaitShow),
+              LL_OP(Parkfunction, OpenMountainAD), LL_OP(Parkfunction, CloseMountainAD), LL_OP(Parkfunction, watchMountainAd), LL_OP(Parkfunction, ADWindowYN), LL_OP(Parkfunction, WaitShow),
               LL_OP(Parkfunction, getBas), LL_OP(Parkfunction, leafPlant), LL_OP(Parkfunction, CloseLeaf),
               LL_OP(Parkfunction, OpenTra5), LL_OP(Parkfunction, MemoryDestroy))
 

@@ -35,6 +35,9 @@ class Parkfunction : public CommonDate {
   void GoMountian();
   void OpenMountainAD();
   void CloseMountainAD();
+  // The offer's video: a shorter wait and a lower price for the next walk, or
+  // the notice that none is ready.
+  void watchMountainAd();
   void ADWindowYN();
   void WaitShow();
   // The bucket, the leaf plant, the treasure.

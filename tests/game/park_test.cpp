@@ -271,7 +271,7 @@ TEST_F(Forest, TheAdOfferOpensOverTheWindowAndTheBackKeyClosesBoth) {
   openWindow();
   g.tap(kForest + "Ad");
   EXPECT_TRUE(g.visible(kParkWindows + "AdOffer"));
-  g.tap(kParkWindows + "AdOffer/Close");
+  g.tap(kParkWindows + "AdOffer/No");
   EXPECT_FALSE(g.visible(kParkWindows + "AdOffer"));
   EXPECT_TRUE(g.visible(kParkWindows + "Forest"));
   // The back key closes both.
@@ -281,6 +281,35 @@ TEST_F(Forest, TheAdOfferOpensOverTheWindowAndTheBackKeyClosesBoth) {
   EXPECT_FALSE(g.visible(kParkWindows + "AdOffer"));
   EXPECT_FALSE(g.visible(kParkWindows + "Forest"));
   EXPECT_FALSE(g.visible("Canvas/QuitBalloon")) << "the key went to the windows";
+}
+
+// The offer's video: none ready says so and changes nothing; one watched to
+// its end makes the next walk's wait five minutes at 120, shown at the
+// window's next step.
+TEST_F(Forest, TheOffersVideoShortensTheNextWalk) {
+  for (bool ready : {false, true}) {
+    SCOPED_TRACE(ready ? "an ad ready" : "no ad ready");
+    arrive([](SettingsStore& s) {
+      s.setInt(kCode + "h", 999);
+      s.setInt("outtimeonpark", 1);
+      s.setInt("foresttime", 9);
+    });
+    if (ready) g.ads().load("forest", {});
+    g.store().setString("outlasttimepark", momentAgo(g, 0s));
+    openWindow();
+    g.tap(kForest + "Ad");
+    g.tap(kParkWindows + "AdOffer/Watch");
+    EXPECT_FALSE(g.visible(kParkWindows + "AdOffer"));
+    EXPECT_EQ(g.visible(kParkWindows + "AdWait"), !ready);
+    EXPECT_EQ(g.store().getInt("wait"), ready ? 1 : 2);
+    EXPECT_EQ(g.store().getInt("foresttime"), ready ? 4 : 9);
+    g.advance(0.5);
+    EXPECT_EQ(g.text(kForest + "Price"), ready ? "120" : "240");
+    EXPECT_EQ(countdown().substr(0, 3), ready ? "04:" : "09:");
+    EXPECT_EQ(g.object(kForest + "Ad")->button()->interactable, !ready);
+    if (!ready) g.tap(kParkWindows + "AdWait");
+    EXPECT_FALSE(g.visible(kParkWindows + "AdWait"));
+  }
 }
 
 // ------------------------------------------------------------------ bucket

@@ -109,7 +109,7 @@ def forest_window(lang):
             ic_clock(s, 102, y)
         label = t(key, lang)
         words(s, label, 136, y + 10, fit(label, 28, 250, lang, True), lang, True, INK, "start")
-        s.rect(392, y - 22, 156, 44, rx=16, fill=PAPER, sw=W_DETAIL)
+        s.rect(372, y - 22, 156, 44, rx=16, fill=PAPER, sw=W_DETAIL)
     return s
 
 
