@@ -102,14 +102,21 @@ void OutingToast::bind(Fields& f) {
   place_ = Toast(f.object("place"));
 }
 
-void OutingToast::needMoney() {
-  if (auto* s = findController<SoundEvt>()) s->play("cancleSound");
-  notEnough_.show(*this);
+void OutingToast::showOnly(Toast& toast) {
+  // They share one place: the newest says what just happened.
+  for (Toast* t : {&notEnough_, &souvenir_, &place_})
+    if (t != &toast) t->hide();
+  toast.show(*this);
 }
 
-void OutingToast::showSouvenir() { souvenir_.show(*this); }
+void OutingToast::needMoney() {
+  if (auto* s = findController<SoundEvt>()) s->play("cancleSound");
+  showOnly(notEnough_);
+}
 
-void OutingToast::showPlace() { place_.show(*this); }
+void OutingToast::showSouvenir() { showOnly(souvenir_); }
+
+void OutingToast::showPlace() { showOnly(place_); }
 
 void OutingToast::closeSouvenir() { souvenir_.hide(); }
 

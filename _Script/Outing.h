@@ -70,7 +70,7 @@ void releasePictures(GameObject* cover, const std::vector<GameObject*>& pictures
 
 // The notices of an outing place: not enough to pay (with the cancel
 // sound), a souvenir waiting at home, and the place's own (too dark for the
-// forest, no bus now), each a toast.
+// forest, no bus now), each a toast, one at a time in the notices' place.
 class OutingToast : public Controller {
  public:
   void bind(Fields& f) override;
@@ -80,6 +80,7 @@ class OutingToast : public Controller {
   void closeSouvenir();
 
  private:
+  void showOnly(Toast& toast);
   Toast notEnough_, souvenir_, place_;
 };
 

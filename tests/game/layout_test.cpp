@@ -547,6 +547,95 @@ TEST(OutingLayout, EveryPlaceKeepsToTheGrid) {
   }
 }
 
+// The park's own pieces and windows over its base look, in both languages:
+// a talk with its question, the quit balloon, the playground's line, the
+// forest window with its offer and the notices over it, the parasol, the
+// leaf plant, the help; the market by night with a visitor of the night.
+TEST(OutingLayout, TheParksWindowsKeepToTheGrid) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language ? "in Russian" : "in English");
+    for (int hourUtc : {10, 20}) {
+      HeadlessOptions o = sceneOptions("SubLoadOut");
+      o.start = *moment::parseIso(std::string("2026-03-07T") + (hourUtc < 10 ? "0" : "") + std::to_string(hourUtc) +
+                                  ":00:00Z");
+      o.resourceRoots = {std::string(LL_TEST_RESOURCES) + "/outtalkfixture"};
+      for (const auto& r : Resources::defaultRoots()) o.resourceRoots.push_back(r);
+      HeadlessGame g(o);
+      g.editStore([&](SettingsStore& s) {
+        s.setInt("helpf", 1);
+        s.setInt("langfordata", language);
+        s.setInt("showmehave", 1);
+        s.setInt("outtrip", 1);
+        s.setInt("outorhome", 1);
+        s.setInt("place", 1);
+        s.setInt("leafcount", 100);
+        s.setInt("ptcount", 498);
+      });
+      g.start();
+      g.advance(1.5);
+      ASSERT_EQ(g.sceneName(), "park");
+      auto check = [&](const std::string& state) {
+        for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << state << " at " << hourUtc << ":00: " << f;
+      };
+      ASSERT_TRUE(g.visible("ParkWindows/Help"));
+      check("the help");
+      g.tap("ParkWindows/Help");
+      check("its second page");
+      g.tap("ParkWindows/Help");
+      ASSERT_TRUE(g.visible("EndingPlayer/Window"));
+      check("the park's ending");
+      g.tap("EndingPlayer/Window/Right");
+      g.tap("EndingPlayer/Window/Close");
+      g.advance(0.5);
+      check("the playground");
+      g.tap("Canvas/TalkButton");
+      g.advance(8);
+      ASSERT_TRUE(g.visible("Canvas/Answers"));
+      check("a question with its answers");
+      g.tap("Canvas/Answers/Answer1");
+      g.advance(8);
+      check("the answer");
+      g.tap("Canvas/TalkButton");
+      g.advance(1);
+      ASSERT_TRUE(g.visible("OutingToasts/Souvenir"));
+      check("a talk with the souvenir's notice");
+      g.tap("Park/FrontThings/Playground/Swing");
+      g.advance(1);
+      check("the swing's line");
+      g.back();
+      g.advance(0.2);
+      check("the quit balloon");
+      g.advance(7);
+      g.tap("Park/FrontThings/Playground/LeafPlant");
+      check("the leaf plant found");
+      g.back();
+      g.tap("Park/FrontThings/Playground/Signpost");
+      if (hourUtc == 10) {
+        g.advance(0.5);
+        check("the forest window");
+        g.tap("ParkWindows/Forest/Card/Go");
+        check("not enough, over the window's place");
+        g.tap("Park/FrontThings/Playground/Signpost");
+        g.tap("ParkWindows/Forest/Card/Ad");
+        check("the offer of a shorter wait");
+        g.tap("ParkWindows/AdOffer/Watch");
+        check("no video ready");
+        g.back();
+        g.back();
+      } else {
+        check("too dark for the forest");
+      }
+      g.tap("GMtag/Menu/TopBar/ViewToggle");
+      g.advance(0.2);
+      check("the market");
+      g.tap("Park/BackThings/Market/WaitSpot");
+      check("the parasol");
+      g.tap("ParkWindows/Wait/Card/Yes");
+      check("too few clovers");
+    }
+  }
+}
+
 // The check itself finds a piece put onto another.
 TEST(LayoutCheck, FindsAPieceMovedOntoAnother) {
   HeadlessGame g(sceneOptions("Main"));
