@@ -40,7 +40,7 @@ def section(paths):
     L = [HEADING, ""]
     L.append("Made by `tools/art/park/build.py` (run `/usr/bin/python3 tools/art/build.py`). The park's land "
              "pictures hold their own sky in each season and stand in the base scene's Ground groups "
-             "(`resources/scenes/park.json`): the playground in front (`park_playground`, summer and the "
+             "(`resources/scenes/park.json`), in place of the base look's `UI/Outing/park_*` and its shared sky: the playground in front (`park_playground`, summer and the "
              "scene's own; `(3)` spring, `(4)` autumn, `(2)` winter) and the market behind (`park_market`, the "
              "same numbering). The pieces the player touches on the playground are drawn into it; where they "
              "stand is `parkkit.py`'s FRONT and BACK, the numbers of parts/ParkFront and parts/ParkBack. The "
