@@ -56,14 +56,11 @@ bool reachEnding(Controller& place, const std::string& key) {
   SettingsStore& s = place.store();
   if (key.empty() || s.getInt(key) != 0) return false;
   s.setInt(key, 1);
-  for (const auto& e : rules(place).endings)
-    if (e.key == key) {
-      if (auto* player = place.findController<EndingBox>()) {
-        player->shopNum = e.index;
-        player->PlayEnd();
-        player->playAnimation(e.prefix + "1");
-      }
-      break;
+  if (const EndingInfo* e = rules(place).endingWithKey(key))
+    if (auto* player = place.findController<EndingBox>()) {
+      player->shopNum = e->index;
+      player->PlayEnd();
+      player->playAnimation(e->prefix + "1");
     }
   return true;
 }
