@@ -35,6 +35,20 @@ TEST_F(Park, TheSpadeGrantIsMovedOnArrival) {
     arrive([&](SettingsStore& s) { s.setInt("outspade", before); });
     EXPECT_EQ(g.store().getInt("outspade"), after) << "from " << before;
   }
+  // The walks within an outing move it their own way, on their arrival.
+  const std::pair<int, int> walks[] = {{2, 0}, {1, 0}, {0, -2}, {-1, -2}, {-2, -2}, {-3, -3}};
+  for (auto [before, after] : walks) {
+    if (g.running()) g.stop();
+    g.editStore([&](SettingsStore& s) {
+      returningToThePark(s);
+      s.setInt("outtrip", 3);
+      s.setInt("outspade", before);
+    });
+    g.start();
+    g.advance(1.2);
+    ASSERT_EQ(g.sceneName(), "parkMountain");
+    EXPECT_EQ(g.store().getInt("outspade"), after) << "in the forest, from " << before;
+  }
 }
 
 TEST_F(Park, TheArrivalMarksThePlaceAndTheTime) {
