@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game_fixture.h"
+#include "park_fixture.h"
 #include "platform/scene/Game.h"
 
 namespace ll::test {
@@ -555,11 +556,9 @@ TEST(OutingLayout, TheParksWindowsKeepToTheGrid) {
   for (int language : {0, 1}) {
     SCOPED_TRACE(language ? "in Russian" : "in English");
     for (int hourUtc : {10, 20}) {
-      HeadlessOptions o = sceneOptions("SubLoadOut");
-      o.start = *moment::parseIso(std::string("2026-03-07T") + (hourUtc < 10 ? "0" : "") + std::to_string(hourUtc) +
-                                  ":00:00Z");
-      o.resourceRoots = {std::string(LL_TEST_RESOURCES) + "/outtalkfixture"};
-      for (const auto& r : Resources::defaultRoots()) o.resourceRoots.push_back(r);
+      // Question lines only, so that a talk shows its answers.
+      HeadlessOptions o = parkOptions(hourUtc);
+      o.resourceRoots.insert(o.resourceRoots.begin(), std::string(LL_TEST_RESOURCES) + "/outtalkfixture");
       HeadlessGame g(o);
       g.editStore([&](SettingsStore& s) {
         s.setInt("helpf", 1);
