@@ -14,6 +14,7 @@
 #include "_Script/MainTime.h"
 #include "_Script/SaveData.h"
 #include "_Script/SceneCalls.h"
+#include "_Script/ShopRules.h"
 #include "_Script/SoundEvt.h"
 #include "_Script/StoredIndex.h"
 #include "_Script/TalkEvt.h"
@@ -34,18 +35,6 @@ constexpr int kDishColdRain = 20;
 constexpr int kBookcaseFromLevel = 15;  // from here the full bookcase stands instead of the shelf
 constexpr int kTopWallLevel = 3;
 constexpr int kPetColours = 4;  // 0 the pet's own look, 1 to 3 bought
-// The colour unlocks the room grants: the item's level above `above` and one of its colours owned.
-struct ColourUnlock {
-  const char* level;
-  int above;
-  const char* colours[3];
-  const char* can;
-};
-constexpr ColourUnlock kUnlocks[] = {
-    {"ruglv", 2, {"shoppalette100", "shoppalette101", "shoppalette102"}, "shoppalette_rug"},
-    {"cabinetlv", 5, {"shoppalette110", "shoppalette111", "shoppalette112"}, "shoppalette_cab"},
-};
-
 std::string withNumber(std::string line, int n) {
   const auto at = line.find("{0}");
   if (at != std::string::npos) line.replace(at, 3, std::to_string(n));
@@ -93,8 +82,6 @@ void FirstRoomFunction::bind(Fields& f) {
   dish_ = f.object("dish_obj");
   wallLevels_ = f.sprites("wallLevel_spr");
   wall2Levels_ = f.sprites("wall2Level_spr");
-  wallColours_ = f.sprites("wallColour_spr");
-  wall2Colours_ = f.sprites("wall2Colour_spr");
   bookColours_ = f.sprites("bookColour_spr");
   bigBeds_ = f.sprites("bigBed_spr");
   bedColours_ = f.sprites("bedColour_spr");
@@ -161,7 +148,6 @@ void FirstRoomFunction::bind(Fields& f) {
   if (treasures_.size() != 2) f.error("tre_obj", "needs the two treasures");
   if (wallLevels_.size() != kTopWallLevel + 1 || wall2Levels_.size() != kTopWallLevel + 1)
     f.error("wallLevel_spr", "needs both wall layers at the levels 0 to 3");
-  if (wallColours_.size() != 5 || wall2Colours_.size() != 5) f.error("wallColour_spr", "needs the five wall colours");
   for (auto [list, name] : {std::pair{&bookColours_, "bookColour_spr"}, {&bedColours_, "bedColour_spr"},
                             {&deskColours_, "deskColour_spr"}, {&rugColours_, "rugColour_spr"},
                             {&cabinetColours_, "cabinetColour_spr"}})
@@ -272,14 +258,8 @@ void FirstRoomFunction::drawTinted(GameObject& o, const std::string& item, int c
 }
 
 void FirstRoomFunction::unlockColours() {
-  SettingsStore& s = store();
-  for (const auto& u : kUnlocks) {
-    if (s.getInt(u.level) <= u.above) continue;
-    if (std::any_of(std::begin(u.colours), std::end(u.colours), [&](const char* k) { return s.getInt(k) == 1; })) {
-      s.setInt(u.can, 1);
-      s.set(keys::reformshop, 1);
-    }
-  }
+  // The room grants the cans of its rug and cabinet, by the shop's one rule.
+  for (const char* item : {"rug", "cabinet"}) shopRules(*this).earnCans(store(), item);
 }
 
 void FirstRoomFunction::drawRoom() {
@@ -366,10 +346,16 @@ void FirstRoomFunction::drawRoom() {
   // Walls: the level's pictures, or the colour chosen; a level above 3 has
   // no picture and shows the top one.
   const int wallChoice = s.get(keys::setwallpalette);
-  if (s.get(keys::canWall) > 0 && wallChoice != 0) {
-    const size_t c = size_t(storedIndex(wallChoice - 1, 5, "setwallpalette - 1"));
-    wall_->image()->sprite = wallColours_[c];
-    wall2_->image()->sprite = wall2Colours_[c];
+  // A paint choice's walls are loaded while shown (Rules/wall_colours) and
+  // let go when another is chosen.
+  const WallColour* paint = s.get(keys::canWall) > 0 && wallChoice != 0
+                                ? shopRules(*this).wallColour("up", storedIndex(wallChoice - 1, 5, "setwallpalette - 1") + 1)
+                                : nullptr;
+  wallPaint_ = {};
+  if (paint) {
+    wallPaint_ = {resources().sprite(paint->first), resources().sprite(paint->second)};
+    wall_->image()->sprite = wallPaint_[0];
+    wall2_->image()->sprite = wallPaint_[1];
   } else {
     put(wall_, levelSprite(list(&LodingDataBase::wall_spr), wall_i, "walllv", wallLevels_));
     put(wall2_, levelSprite(list(&LodingDataBase::wall2_spr), wall_i, "walllv", wall2Levels_));

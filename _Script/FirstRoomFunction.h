@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -103,10 +104,11 @@ class FirstRoomFunction : public Controller {
   std::vector<std::string> boxNames_;
   GameObject *marimo_ = nullptr, *rabbit_ = nullptr, *scarf_ = nullptr, *hat_ = nullptr, *map_ = nullptr;
   GameObject* dish_ = nullptr;
-  // Pictures: walls by level and by colour (layer 1 the front, 2 the back),
+  // Pictures: walls by level (layer 1 the front, 2 the back),
   // the furniture's colour choices (0 its own look), the large bed's two
   // grades, the marimo's colours.
-  std::vector<Sprite> wallLevels_, wall2Levels_, wallColours_, wall2Colours_;
+  std::vector<Sprite> wallLevels_, wall2Levels_;
+  std::array<Sprite, 2> wallPaint_{};  // a paint choice's front and back walls, held while shown
   std::vector<Sprite> bookColours_, bigBeds_, bedColours_, deskColours_, rugColours_, cabinetColours_;
   std::vector<Sprite> marimos_;
   // Windows over the room.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "_Script/AchievementShow.h"
 #include "_Script/Achievements.h"
@@ -23,12 +24,23 @@ constexpr int kBoxClosed = 10;      // a box key while the box still stands in i
 constexpr int kShopUnlocked = 10;   // "unlockshop" once the lower room was seen
 constexpr int kOnSale = 1, kBought = 2;
 constexpr float kFaded = 0.45f;  // a button that cannot be used yet
-// The pets' colours, which the colour panels put on the pictures when the
-// function tab opens.
-constexpr const char* kPetColours[] = {"RabbitColo", "TutleColo", "MarimoColo", "FishColo"};
 
 void show(GameObject* o, bool on) {
   if (o) o->setActive(on);
+}
+
+// The checks of operations whose argument numbers a thing of the panels.
+std::function<std::string(const std::vector<OpArg>&)> between(int lo, int hi, const char* what) {
+  return [=](const std::vector<OpArg>& a) {
+    const int n = std::get<std::int32_t>(a[0]);
+    return n >= lo && n <= hi ? std::string() : std::string(what);
+  };
+}
+std::string aPet(const std::vector<OpArg>& a) {
+  const std::string& pet = std::get<std::string>(a[0]);
+  return std::find(std::begin(kPetOrder), std::end(kPetOrder), pet) != std::end(kPetOrder)
+             ? std::string()
+             : "no pet '" + pet + "'";
 }
 
 std::string entryText(std::string s) {
@@ -76,6 +88,7 @@ void MainShop::bind(Fields& f) {
   functionPictures_ = f.sprites("functionPictures");
   toastCold_ = Toast(f.object("toastCold"));
   toastHot_ = Toast(f.object("toastHot"));
+  bindPanels(f);
 
   for (GameObject* t : {cold_, hot_, confirmName_, confirmLevel_, confirmCold_, confirmHot_, functionCold_, functionHot_})
     if (t && !t->text()) f.error(t->name(), "needs a text");
@@ -161,6 +174,7 @@ void MainShop::setUp() {
     }
     slots_.push_back(slot);
   }
+  setUpPanels();
   confirm_->setActive(false);
   functionConfirm_->setActive(false);
   showTab(0);
@@ -171,6 +185,9 @@ void MainShop::setUp() {
 void MainShop::ShopCoinLoad() {
   setUp();
   CloseShopBuy();
+  // The window opens on the shop, whatever panel it was closed on.
+  closePanels();
+  for (GameObject* o : face_) show(o, true);
   checkMaxtresure();
   const bool open = store().get(keys::unlockshop) == kShopUnlocked;
   show(tabs_[1], open);
@@ -200,8 +217,7 @@ void MainShop::DownShop() {
 
 void MainShop::functionShop() {
   if (store().get(keys::unlockshop) != kShopUnlocked) return;
-  // The colour panels put the pets' colours on their pictures, where they are part of the game.
-  for (const char* op : kPetColours) scenecall::callIfPresent(*this, std::string("MainShop.") + op);
+  for (std::string_view pet : kPetColourRows) PetColo(std::string(pet));
   // Cans first: an unlock uncovers the colour panel's slot in the same look.
   checkMaxtresure();
   OpenfunctionItem();
@@ -390,13 +406,7 @@ void MainShop::achvcheck(const ShopItem& item, int level) {
 void MainShop::SwitchByIndex(const ShopItem* item) {
   // Each room draws everything it shows from the store through its one
   // helper; the other room shows the change when it next opens.
-  if (!item || item->shownIn("up"))
-    if (auto* room = findController<FirstRoomFunction>("firstroomGM")) room->drawRoom();
-  if (!item || item->shownIn("down"))
-    if (GameObject* holder = findWithTag("GM2"))
-      for (const auto& c : holder->controllers())
-        if (ControllerRegistry::instance().operation(c->typeName(), "drawRoom"))
-          game().runOperation(*holder, c->typeName() + ".drawRoom");
+  redrawRooms(item ? std::string_view(item->rooms) : std::string_view("both"));
 }
 
 // -------------------------------------------------------------- functions
@@ -418,18 +428,7 @@ void MainShop::putOnSale() {
       store().setInt(f.key, kOnSale);
 }
 
-void MainShop::checkMaxtresure() {
-  const ShopRules& r = shopRules(*this);
-  const ShopFunction* reform = r.function("reform");
-  for (const auto& can : r.cans) {
-    if (can.levelKey.empty() || store().getInt(can.levelKey) <= can.above) continue;
-    if (std::none_of(can.unlock.begin(), can.unlock.end(),
-                     [&](int j) { return store().getInt(can.colourKey(j)) == 1; }))
-      continue;
-    store().setInt(can.canKey, 1);
-    if (reform && store().getInt(reform->key) < 1) store().setInt(reform->key, 1);
-  }
-}
+void MainShop::checkMaxtresure() { shopRules(*this).earnCans(store()); }
 
 void MainShop::OpenfunctionItem() {
   putOnSale();
@@ -525,6 +524,16 @@ LL_CONTROLLER(MainShop, LL_OP(MainShop, ShopCoinLoad), LL_OP(MainShop, Upshop), 
               LL_OP(MainShop, functionShop), LL_OP(MainShop, ShopChageImage),
               LL_OP(MainShop, ShopBuyYes), LL_OP(MainShop, CloseShopBuy), LL_OP(MainShop, closeRain),
               LL_OP(MainShop, FuctionBuy), LL_OP(MainShop, FunctionYes),
-              LL_OP(MainShop, Needfalse), LL_OP(MainShop, OpenFunction))
+              LL_OP(MainShop, Needfalse), LL_OP(MainShop, OpenFunction), LL_OP(MainShop, OpenReform),
+              LL_OP(MainShop, reformRight), LL_OP(MainShop, reformLeft),
+              LL_OP_CHECKED(MainShop, OpenSetPalette, between(0, 11, "a paint can is 0 to 11")),
+              LL_OP_CHECKED(MainShop, SetPalette, between(0, 5, "a colour choice is 0 (its own look) to 5")),
+              LL_OP(MainShop, selectAllFalse), LL_OP(MainShop, ClosePalette), LL_OP(MainShop, CloseReform),
+              LL_OP(MainShop, OpenPetHotel), LL_OP(MainShop, ClosePetHotel),
+              LL_OP_CHECKED(MainShop, movePet, aPet), LL_OP_CHECKED(MainShop, PetColor, aPet),
+              LL_OP_CHECKED(MainShop, PetColo, aPet), LL_OP(MainShop, petColorChange),
+              LL_OP(MainShop, OpenFuncCabinet), LL_OP(MainShop, CloseFuncCabinet),
+              LL_OP_CHECKED(MainShop, Put, between(0, 11, "a storage slot is 0 to 11")),
+              LL_OP(MainShop, putPageSet1), LL_OP(MainShop, putPageSet2), LL_OP(MainShop, BackMenuC))
 
 }  // namespace ll

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace ll {
 struct ShopItem;
 struct ShopFunction;
 struct ShopPrice;
+struct PetInfo;
 
 // The home shop in the interface layer's shop window: one shop for both
 // rooms, which redraws whichever room is open. Its upper-room and lower-room
@@ -49,6 +51,34 @@ class MainShop : public ShopHandler {
   // A panel slot's button (colours, storage, pets), once uncovered.
   void OpenFunction(int slot);
 
+  // Furniture colours. A can chosen opens its palette; a colour button
+  // stores its choice (0 the furniture's own look, 1 to 5 colour keys 0 to
+  // 4) and the open room shows it at once.
+  void OpenReform();
+  void reformRight();
+  void reformLeft();
+  void OpenSetPalette(int can);
+  void SetPalette(int choice);
+  void selectAllFalse();
+  void ClosePalette();
+  void CloseReform();
+  // The pet hotel: a pet into its room or back, its next colour owned, and
+  // the stored colour on the hotel's pictures.
+  void OpenPetHotel();
+  void ClosePetHotel();
+  void movePet(const std::string& pet);
+  void PetColor(const std::string& pet);
+  void PetColo(const std::string& pet);
+  void petColorChange();
+  // The storage: a decoration put out or away, three pages.
+  void OpenFuncCabinet();
+  void CloseFuncCabinet();
+  void Put(int slot);
+  void putPageSet1();
+  void putPageSet2();
+  // Back from any of the three panels to the shop.
+  void BackMenuC();
+
   // The shown tab: 0 upper list, 1 lower list, 2 functions.
   int tab() const { return tab_; }
 
@@ -57,6 +87,7 @@ class MainShop : public ShopHandler {
   int func_i = 0;
   int switch_i = 0, waterCan_i = 0, waterpurifier_i = 0, reform_i = 0;
   int upDownCheck_i = 0;
+  int pageBox_i = 1;  // the storage's page, 1 to 3
 
  private:
   struct Row {
@@ -91,6 +122,16 @@ class MainShop : public ShopHandler {
   void showPrice(GameObject* text, int amount) const;
   void showPrices(GameObject* cold, GameObject* hot, int coldPrice, int hotPrice) const;
   void sound(const char* effect);
+  // The colour, pet and storage panels (MainShopPanels.cpp).
+  void bindPanels(Fields& f);
+  void setUpPanels();
+  void hideShop();
+  void closePanels();
+  void redrawRooms(std::string_view room);
+  void markChoice(int choice);
+  void drawPet(const PetInfo& pet);
+  void drawSlot(int slot);
+  void showStoragePage();
 
   std::array<GameObject*, 3> tabs_{}, pages_{};
   Sprite tabOn_, tabOff_;
@@ -111,6 +152,34 @@ class MainShop : public ShopHandler {
   std::vector<Sprite> itemSheets_;  // by item index: a picture of every level
   std::vector<Sprite> boxPictures_;  // by item index: the box it waits in, if it has one
   std::vector<Sprite> lookPictures_;  // by item index: its upgraded looks, if a label shows one
+  // The colour panel: the cans by number on two pages, the palette.
+  std::array<GameObject*, 2> canPages_{};
+  std::string canPart_;
+  std::vector<float> canX_, canY_;
+  Sprite cans_, greyCans_;
+  std::vector<GameObject*> canButtons_;
+  GameObject *reform_ = nullptr, *palette_ = nullptr, *paletteTitle_ = nullptr, *paletteFurniture_ = nullptr;
+  std::vector<GameObject*> colourButtons_, colourMarks_;  // by choice
+  Sprite chips_;  // can * 6 + choice
+  int paletteCan_ = -1;
+  // The pet hotel: one entry a pet.
+  struct PetEntry {
+    GameObject *root = nullptr, *picture = nullptr, *inRoom = nullptr, *move = nullptr, *colour = nullptr,
+               *away = nullptr;
+  };
+  std::string petPart_;
+  std::vector<float> petX_, petY_;
+  std::vector<std::string> petPictures_;  // in the hotel's order
+  GameObject* petHotel_ = nullptr;
+  std::vector<PetEntry> petEntries_;  // in kPetOrder
+  // The storage: a slot a decoration, a page of four.
+  std::string slotPartStorage_;
+  std::vector<float> storageX_, storageY_;
+  GameObject *storage_ = nullptr, *pageLabel_ = nullptr;
+  std::vector<GameObject*> storagePages_, storageSlots_;
+  Sprite storagePictures_;  // slot * 2: put out, + 1: stored
+  std::uint64_t storageScene_ = 0;
+  std::array<GameObject*, 2> face_{};  // the tabs and the purse, hidden under a panel
   CsvTable names_, lines_;   // the entries' texts by level, the shop's words
   int tab_ = 0;
   bool ready_ = false;

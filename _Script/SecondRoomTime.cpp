@@ -82,6 +82,11 @@ void SecondRoomTime::showStage(int stage) {
   plantBtn_obj->setActive(b > 0 && store().get(keys::leafget) > 0 && store().get(keys::putleaf) != 0);
 }
 
+void SecondRoomTime::showPlant() {
+  plant_obj->setActive(store().get(keys::leafget) > 0 && store().get(keys::putleaf) != 0);
+  showStage(b);
+}
+
 void SecondRoomTime::GetPlant() {
   currency::add(store(), currency::kHotRain, b);
   store().set(keys::plantLastTime, moment::format(clock().nowUtc()));
@@ -135,6 +140,6 @@ Task SecondRoomTime::goDust(int& moving, float& x, float dir, GameObject& dust) 
   }
 }
 
-LL_CONTROLLER(SecondRoomTime, LL_OP(SecondRoomTime, GetPlant), LL_OP(SecondRoomTime, OpenPlantMemo))
+LL_CONTROLLER(SecondRoomTime, LL_OP(SecondRoomTime, GetPlant), LL_OP(SecondRoomTime, showPlant), LL_OP(SecondRoomTime, OpenPlantMemo))
 
 }  // namespace ll

@@ -16,6 +16,8 @@ class SecondRoomTime : public Controller {
   void awake() override;
   void start() override;
   void GetPlant();
+  // The plant shown or put away (the storage), with its harvest.
+  void showPlant();
   void OpenPlantMemo();
 
   int b = 0;  // the plant's stage, 0 to 4

@@ -1,5 +1,7 @@
 #include "_Script/ShopRules.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -150,6 +152,84 @@ void ShopRules::read(const Resources& res) {
       labels.push_back(std::move(l));
     }
   }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/wall_colours");
+    Cells c{t, "Rules/wall_colours", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      WallColour w{c.text(i, "room"), c.integer(i, "choice"), c.text(i, "first"), c.text(i, "second")};
+      if ((w.room != "up" && w.room != "down") || w.choice < 1 || w.choice > 5 || w.first.empty() || w.second.empty())
+        problems.push_back(c.where(i) + ": a wall colour names its room, a choice 1 to 5 and two pictures");
+      wallColours.push_back(std::move(w));
+    }
+    for (const char* room : {"up", "down"})
+      for (int choice = 1; choice <= 5; ++choice)
+        if (!wallColour(room, choice))
+          problems.push_back("Rules/wall_colours: no wall of choice " + std::to_string(choice) + " " + room + "stairs");
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/pets");
+    Cells c{t, "Rules/pets", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      PetInfo p{c.text(i, "pet"), c.text(i, "owned"), c.text(i, "placed"), c.text(i, "colour"), c.text(i, "room")};
+      if (size_t(i) >= std::size(kPetOrder) || p.pet != kPetOrder[i])
+        problems.push_back(c.where(i) + ": the pets stand in the hotel's order");
+      if (p.owned.empty() || p.placed.empty() || p.colour.empty() || (p.room != "up" && p.room != "down"))
+        problems.push_back(c.where(i) + ": a pet needs its keys and its room");
+      pets.push_back(std::move(p));
+    }
+    if (pets.size() != std::size(kPetOrder)) problems.push_back("Rules/pets needs the four pets");
+  }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/storage");
+    Cells c{t, "Rules/storage", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      StorageSlot s{c.integer(i, "slot"), c.text(i, "name"), c.text(i, "key"), c.integer(i, "absent"),
+                    c.conditions(i, "shown"), c.text(i, "room")};
+      if (s.slot != i) problems.push_back(c.where(i) + ": the slots must stand in order");
+      if (s.absent != 0 && s.absent != 1) problems.push_back(c.where(i) + ": a key reads 0 or 1 when absent");
+      if (!s.room.empty() && s.room != "up" && s.room != "down" && s.room != "both")
+        problems.push_back(c.where(i) + ": room is up, down, both or -");
+      storage.push_back(std::move(s));
+    }
+    if (storage.empty()) problems.push_back("Rules/storage has no rows");
+  }
+}
+
+bool canUsable(const PaintCan& can, const SettingsStore& store) {
+  const std::string plain = "shoppalette" + std::to_string(can.can);
+  return store.getInt(can.canKey) == 1 || (plain != can.canKey && store.getInt(plain) == 1);
+}
+
+bool canEarned(const PaintCan& can, const SettingsStore& store) {
+  if (can.levelKey.empty() || store.getInt(can.levelKey) <= can.above) return false;
+  return std::any_of(can.unlock.begin(), can.unlock.end(), [&](int j) { return store.getInt(can.colourKey(j)) == 1; });
+}
+
+void ShopRules::earnCans(SettingsStore& store, std::string_view only) const {
+  const ShopFunction* reform = function("reform");
+  for (const auto& c : cans) {
+    if ((!only.empty() && c.item != only) || !canEarned(c, store)) continue;
+    store.setInt(c.canKey, 1);
+    if (reform && store.getInt(reform->key) < 1) store.setInt(reform->key, 1);
+  }
+}
+
+const PaintCan* ShopRules::can(std::string_view item) const {
+  for (const auto& c : cans)
+    if (c.item == item) return &c;
+  return nullptr;
+}
+
+const WallColour* ShopRules::wallColour(std::string_view room, int choice) const {
+  for (const auto& w : wallColours)
+    if (w.room == room && w.choice == choice) return &w;
+  return nullptr;
+}
+
+const PetInfo* ShopRules::pet(std::string_view pet) const {
+  for (const auto& p : pets)
+    if (p.pet == pet) return &p;
+  return nullptr;
 }
 
 const ShopItem* ShopRules::item(std::string_view key) const {

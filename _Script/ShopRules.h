@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "_Script/GameRules.h"
+#include "platform/store/SettingsStore.h"
 
 namespace ll {
 
@@ -62,6 +63,48 @@ struct PaintCan {
   std::string colourKey(int j) const { return colourPrefix + std::to_string(j); }
 };
 
+// A furniture colour's can is usable by its own key; the rug's and the
+// cabinet's cans also by the plain "shoppalette" + number, which older saves
+// hold (read only: nothing writes it, it is the colours' prefix).
+bool canUsable(const PaintCan& can, const SettingsStore& store);
+// The level above its threshold and one of the colours it names owned
+// (the rug and the cabinet: any of 0 to 4).
+bool canEarned(const PaintCan& can, const SettingsStore& store);
+
+// The wall pictures of a paint choice in one room, in the order the room
+// loads them: `first` goes to its first wall picture (the attic's front
+// wall, the kitchen's back wall), `second` to the other.
+struct WallColour {
+  std::string room;  // "up" or "down"
+  int choice = 0;    // 1 to 5
+  std::string first, second;
+};
+
+// The hotel lists the pets in this order (Rules/pets)...
+inline constexpr std::string_view kPetOrder[] = {"marimo", "rabbit", "tutle", "goldfish"};
+// ...and their colours are put on the pictures in this one.
+inline constexpr std::string_view kPetColourRows[] = {"marimo", "tutle", "goldfish", "rabbit"};
+
+struct PetInfo {
+  std::string pet;     // as the pet colour table names it
+  std::string owned;   // 1 once adopted on an outing
+  std::string placed;  // 1 in its room, 0 in the hotel
+  std::string colour;  // 0 its own look, 1 to 3; colour n is owned when colour + n is 1
+  std::string room;    // "up" or "down"
+  std::string ownedColour(int n) const { return colour + std::to_string(n); }
+};
+
+// A decoration the storage puts out (1) or away (0).
+struct StorageSlot {
+  int slot = 0;
+  std::string name;
+  std::string key;     // "" for the empty place
+  int absent = 0;      // what the key reads before it was ever written
+  std::vector<Condition> shown;  // the slot shows when all hold (none: always)
+  std::string room;    // where its object stands: "up", "down", "both" or ""
+  bool out(const SettingsStore& store) const { return !key.empty() && store.getInt(key, absent) >= 1; }
+};
+
 // An entry renamed (and perhaps shown in another look) once an outing shop
 // upgraded its item.
 struct ShopLabel {
@@ -80,6 +123,9 @@ class ShopRules {
   std::vector<ShopFunction> functions;  // by slot
   std::vector<PaintCan> cans;  // by can
   std::vector<ShopLabel> labels;  // in order: a later one wins
+  std::vector<WallColour> wallColours;
+  std::vector<PetInfo> pets;  // in kPetOrder
+  std::vector<StorageSlot> storage;  // by slot
   std::vector<std::string> problems;
 
   const ShopItem* item(std::string_view key) const;
@@ -87,6 +133,11 @@ class ShopRules {
   const ShopFunction* function(int slot) const;
   const ShopFunction* function(std::string_view name) const;
   const PaintCan* can(int can) const;
+  const PaintCan* can(std::string_view item) const;
+  const WallColour* wallColour(std::string_view room, int choice) const;
+  const PetInfo* pet(std::string_view pet) const;
+  // Unlocks every can earned (or only `item`'s) and with it the reform slot.
+  void earnCans(SettingsStore& store, std::string_view item = {}) const;
 
  private:
   void read(const Resources& resources);

@@ -13,6 +13,7 @@
 #include "_Script/SceneCalls.h"
 #include "_Script/SceneMoveOut.h"
 #include "_Script/SoundEvt.h"
+#include "_Script/ShopRules.h"
 #include "_Script/StoredIndex.h"
 #include "_Script/TalkEvt.h"
 #include "_Script/classLoad/LoadingData.h"
@@ -105,8 +106,6 @@ void secondRoomFunction::bind(Fields& f) {
   pair("lights", lights_);
   wallLevels_[0] = paths("wall1Levels", 4);
   wallLevels_[1] = paths("wall2Levels", 4);
-  wallVariants_[0] = paths("wall1Variants", 5);
-  wallVariants_[1] = paths("wall2Variants", 5);
   drawer_ = image("drawer_obj");
   gasrange_ = image("gasrange_obj");
   icebox_ = image("icebox_obj");
@@ -296,7 +295,8 @@ void secondRoomFunction::drawWalls() {
       set[size_t(wall_i)] = base;
     }
     // A paint choice loads its wall while it is shown; another one lets it go.
-    wallVariant_[size_t(layer)] = c >= 1 && c <= 5 ? resources().sprite(wallVariants_[layer][size_t(c - 1)]) : Sprite{};
+    const WallColour* paint = c >= 1 && c <= 5 ? shopRules(*this).wallColour("down", c) : nullptr;
+    wallVariant_[size_t(layer)] = paint ? resources().sprite(layer == 0 ? paint->first : paint->second) : Sprite{};
     setPicture(walls_[size_t(layer)], wallVariant_[size_t(layer)] ? wallVariant_[size_t(layer)] : base);
   }
 }

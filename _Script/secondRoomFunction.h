@@ -117,7 +117,7 @@ class secondRoomFunction : public Controller {
 
   // The room.
   std::array<GameObject*, 2> walls_{}, windows_{}, nightWindows_{}, lights_{};
-  std::vector<std::string> wallLevels_[2], wallVariants_[2];
+  std::vector<std::string> wallLevels_[2];
   std::array<Sprite, 2> wallVariant_{};  // the variant shown, held while it is
   GameObject *drawer_ = nullptr, *gasrange_ = nullptr, *icebox_ = nullptr, *shelf_ = nullptr, *mat_ = nullptr,
              *mat2_ = nullptr, *flower_ = nullptr;
