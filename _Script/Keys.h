@@ -212,6 +212,11 @@ inline constexpr IntKey basketrain{"basketrain", 0};      // rain in the bucket
 inline constexpr IntKey talkclovercount{"talkclovercount", 0};  // park talks since the last clover
 inline constexpr IntKey talkdiacount{"talkdiacount", 0};        // city talks since the last diamond
 
+// Decorations the storage puts out (1) or away (0), each with the value it
+// reads before it was ever written.
+inline constexpr IntKey putframe{"putframe", 1}, putnote{"putnote", 1};
+inline constexpr IntKey putfallleaf{"putfallleaf", 0}, putwoodflower{"putwoodflower", 0};
+
 // Volumes.
 inline constexpr FloatKey bgm{"bgm", 1.0f};
 inline constexpr FloatKey bgs{"bgs", 1.0f};

@@ -15,6 +15,7 @@ struct ShopItem;
 struct ShopFunction;
 struct ShopPrice;
 struct PetInfo;
+struct StorageSlot;
 
 // The home shop in the interface layer's shop window: one shop for both
 // rooms, which redraws whichever room is open. Its upper-room and lower-room
@@ -131,6 +132,7 @@ class MainShop : public ShopHandler {
   void markChoice(int choice);
   void drawPet(const PetInfo& pet);
   void drawSlot(int slot);
+  bool slotShown(const StorageSlot& slot) const;
   void showStoragePage();
 
   std::array<GameObject*, 3> tabs_{}, pages_{};

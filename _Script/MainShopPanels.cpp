@@ -118,7 +118,7 @@ void MainShop::setUpPanels() {
     GameObject* o = instantiate(slotPartStorage_, *page, "Slot" + std::to_string(slot.slot), {{"slot", slot.slot}});
     if (o) o->setLocalPosition({storageX_[at % storageX_.size()], storageY_[std::min(at / storageX_.size(), storageY_.size() - 1)]});
     // The empty place has nothing to put out.
-    if (GameObject* put = child(o, "Put"); put && slot.key.empty()) show(put, false);
+    if (o && o->button() && slot.key.empty()) o->button()->interactable = false;
     if (GameObject* t = child(o, "Name"); t && t->text()) t->text()->setText(line("slot_" + slot.name));
     storageSlots_.push_back(o);
   }
@@ -325,13 +325,17 @@ void MainShop::OpenFuncCabinet() {
   const ShopRules& r = shopRules(*this);
   for (const auto& slot : r.storage) {
     GameObject* o = size_t(slot.slot) < storageSlots_.size() ? storageSlots_[size_t(slot.slot)] : nullptr;
-    show(o, std::all_of(slot.shown.begin(), slot.shown.end(), [&](const Condition& c) { return c.met(store()); }));
+    show(o, slotShown(slot));
     drawSlot(slot.slot);
   }
   showStoragePage();
 }
 
 void MainShop::CloseFuncCabinet() { BackMenuC(); }
+
+bool MainShop::slotShown(const StorageSlot& slot) const {
+  return std::all_of(slot.shown.begin(), slot.shown.end(), [&](const Condition& c) { return c.met(store()); });
+}
 
 void MainShop::drawSlot(int slot) {
   const StorageSlot& s = shopRules(*this).storage[size_t(slot)];
@@ -345,7 +349,8 @@ void MainShop::Put(int slot) {
   const ShopRules& r = shopRules(*this);
   if (slot < 0 || size_t(slot) >= r.storage.size()) return;
   const StorageSlot& s = r.storage[size_t(slot)];
-  if (s.key.empty()) return;
+  // What the panel does not show cannot be put out either.
+  if (s.key.empty() || !slotShown(s)) return;
   // Each key read with its own default: a decoration that was never put
   // away is out, and the first touch stores it.
   store().setInt(s.key, s.out(store()) ? 0 : 1);

@@ -10,6 +10,7 @@
 
 #include "_Script/CSVReader.h"
 #include "_Script/GameRules.h"
+#include "_Script/Keys.h"
 #include "_Script/ShopRules.h"
 #include "_Script/TalkEvt.h"
 #include "platform/resources/Resources.h"
@@ -432,6 +433,41 @@ TEST(Rules, TheHomesWaitsAndWhatItsActivitiesPay) {
     const RewardInfo& r = *rules().reward(event);
     EXPECT_GT(r.coldRain + r.hotRain, 0) << event << " pays nothing";
   }
+}
+
+// The colour, pet and storage panels' tables say what the rooms read: each
+// decoration's key with the default every room reads it with, the pets'
+// keys in the hotel's order, and a wall picture for every paint choice.
+TEST(ShopRules, ThePanelsTablesAgreeWithTheRooms) {
+  const std::map<std::string, IntKey> roomKeys = {
+      {"putwatercan", keys::putwatercan}, {"putleaf", keys::putleaf},       {"putframe", keys::putframe},
+      {"putfallleaf", keys::putfallleaf}, {"putnote", keys::putnote},       {"putwinterc", keys::putwinterc},
+      {"putwoodflower", keys::putwoodflower}, {"putsummerhat", keys::putsummerhat}, {"putmap", keys::putmap},
+      {"putrug", keys::putrug},           {"putribbon", keys::putribbon}};
+  ASSERT_EQ(shop().storage.size(), 12u);
+  for (const auto& slot : shop().storage) {
+    if (slot.key.empty()) continue;
+    ASSERT_TRUE(roomKeys.count(slot.key)) << slot.key;
+    EXPECT_EQ(slot.absent, roomKeys.at(slot.key).def) << slot.key;
+  }
+  ASSERT_EQ(shop().pets.size(), std::size(kPetOrder));
+  const std::pair<IntKey, IntKey> petKeys[] = {{keys::setmarimo, keys::setmarimocolor}, {keys::setrabbit, keys::setrabbitcolor},
+                                               {keys::settutle, keys::settutlecolor}, {keys::setgoldfish, keys::setfishcolor}};
+  for (size_t i = 0; i < shop().pets.size(); ++i) {
+    EXPECT_EQ(shop().pets[i].pet, kPetOrder[i]);
+    EXPECT_EQ(shop().pets[i].placed, petKeys[i].first.name);
+    EXPECT_EQ(shop().pets[i].colour, petKeys[i].second.name);
+  }
+  // The colour rows name the same pets, and a tinted pet has its three colours.
+  EXPECT_TRUE(std::is_permutation(std::begin(kPetColourRows), std::end(kPetColourRows), std::begin(kPetOrder)));
+  for (const char* pet : {"rabbit", "tutle", "goldfish"})
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(rules().petColour(pet, n)) << pet << " " << n;
+  Resources pictures(Resources::defaultRoots());
+  for (const auto& w : shop().wallColours)
+    for (const auto& p : {w.first, w.second}) EXPECT_TRUE(pictures.hasPicture(p)) << p;
+  // Nothing writes "shoppalette" + 10 or 11: the rug's and cabinet's colours begin so.
+  for (const auto& c : shop().cans)
+    if (c.can >= 10) EXPECT_NE(c.canKey, "shoppalette" + std::to_string(c.can));
 }
 
 }  // namespace

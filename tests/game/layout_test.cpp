@@ -279,6 +279,45 @@ TEST_P(Layout, TheShopKeepsToTheGrid) {
   check("a notice of too little hot rain");
 }
 
+// The function tab's panels over the shop: the cans of both pages, a palette
+// with all its colours, the pet hotel full with one pet out in its room, and
+// the storage's three pages with every slot shown.
+TEST_P(Layout, TheShopsPanelsKeepToTheGrid) {
+  const std::string shop = "GMtag/Menu/Windows/Shop/Content/Shop/";
+  restart([](SettingsStore& s) {
+    s.setInt("shophelpfirst", 1);
+    s.setInt("unlockshop", 10);
+    for (const char* k : {"reformshop", "storg", "shopfpethotel", "marimo", "rabbit", "tutle", "goldfish", "setrabbit",
+                          "setmarimocolor1", "setfishcolor2", "paintinroom", "havenotenum", "setputmap", "leafget"})
+      s.setInt(k, 1);
+    s.setInt("wateringcanshop", 2);
+    s.setInt("brightcoast7", 99);
+    for (int can = 0; can < 12; ++can) {
+      s.setInt(can == 10 ? "shoppalette_rug" : can == 11 ? "shoppalette_cab" : "shoppalette" + std::to_string(can), 1);
+      for (int j = 0; j < 5; ++j) s.setInt("shoppalette" + std::to_string(can) + std::to_string(j), 1);
+    }
+    s.setInt("setdeskpalette", 2);
+  });
+  g->tap("GMtag/Menu/TopBar/MenuBar/Buttons/Shop");
+  g->tap(shop + "Tabs/Functions");
+  g->tap(shop + "Functions/Slot3/Open");
+  check("the paint cans");
+  g->tap(shop + "Reform/Right");
+  check("the paint cans' second page");
+  g->tap(shop + "Reform/Page2/Can8");
+  check("a palette with all its colours");
+  g->tap(shop + "Palette/Close");
+  g->tap(shop + "Reform/Back");
+  g->tap(shop + "Functions/Slot5/Open");
+  check("the pet hotel");
+  g->tap(shop + "PetHotel/Back");
+  g->tap(shop + "Functions/Slot4/Open");
+  for (int page = 1; page <= 3; ++page) {
+    check(("the storage's page " + std::to_string(page)).c_str());
+    g->tap(shop + "Storage/Page/Right");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
                          ::testing::Values(Setting{"Main", false, 0}, Setting{"Main", true, 0}, Setting{"Main", false, 1},
                                            Setting{"Main", true, 1}, Setting{"Main2", false, 0},
