@@ -217,7 +217,9 @@ void MainShop::DownShop() {
 
 void MainShop::functionShop() {
   if (store().get(keys::unlockshop) != kShopUnlocked) return;
-  for (std::string_view pet : kPetColourRows) PetColo(std::string(pet));
+  // The hotel's pets in their stored colours (the rooms draw theirs from the store).
+  for (std::string_view pet : kPetColourRows)
+    if (const PetInfo* p = shopRules(*this).pet(pet)) drawPet(*p);
   // Cans first: an unlock uncovers the colour panel's slot in the same look.
   checkMaxtresure();
   OpenfunctionItem();

@@ -337,6 +337,16 @@ TEST(ShopPanels, BackLeadsToTheShopAndTheWindowOpensOnIt) {
     EXPECT_TRUE(g.visible(kShop + "Tabs"));
     g.tap("GMtag/Menu/Windows/CloseButton");
   }
+  // The back key over a palette closes it, the colours and the window.
+  g.editStore([](SettingsStore& s) { s.setInt("shoppalette2", 1); });
+  openPanel(g, 3);
+  openCan(g, 2);
+  g.back();
+  g.advance(0.1);
+  EXPECT_FALSE(g.visible("GMtag/Menu/Windows/Shop"));
+  g.tap(kShopButton);
+  EXPECT_FALSE(g.visible(kShop + "Palette"));
+  EXPECT_TRUE(g.visible(kShop + "Tabs"));
 }
 
 }  // namespace

@@ -182,15 +182,15 @@ def board():
 
 
 def palette_card():
-    s = kit.svglib.Svg(520, 600)
-    kit.panel(s, 0, 0, 520, 600, fill=CREAM, r=30, shade=LIGHT_WOOD_SHADE)
-    s.rect(150, 110, 220, 180, rx=24, fill=PALE, stroke=MIST, sw=3)
+    s = kit.svglib.Svg(540, 640)
+    kit.panel(s, 0, 0, 540, 640, fill=CREAM, r=30, shade=LIGHT_WOOD_SHADE)
+    s.rect(166, 106, 208, 160, rx=24, fill=PALE, stroke=MIST, sw=3)
     # A painter's palette in the corner, its holes the chips' places.
     s.path("M30 70 q0 -44 52 -44 q40 0 40 26 q0 14 -16 14 q-12 0 -12 12 q0 22 -30 22 q-34 0 -34 -30 z",
            fill=LIGHT_WOOD, sw=W_DETAIL)
     for (x, y, c) in ((58, 44, BLUSH), (82, 38, GLOW), (52, 70, MIST)):
         s.circle(x, y, 6, fill=c, sw=2)
-    return save(s, "UI/Shop/palette", "a can's palette: the furniture at y 112 from its centre, the title above, "
+    return save(s, "UI/Shop/palette", "a can's palette: the furniture at y 128 from its centre, the title above, "
                                      "the six colour buttons below")
 
 
