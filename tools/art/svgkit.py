@@ -272,6 +272,17 @@ def write_clip(name, sheet, timeline, loop=True):
     return sum(f["duration"] for f in frames)
 
 
+def picture_table(uses):
+    """The inventory's table of pictures made: path, size and use, by path
+    (`uses` maps a resource path to what it is for)."""
+    rows = ["| path | size | use |", "|---|---|---|"]
+    for p in sorted(uses):
+        txt = open(os.path.join(RES, p + ".svg"), encoding="utf-8").read(400)
+        m = re.search(r'width="(\d+)" height="(\d+)"', txt)
+        rows.append("| `%s` | %sx%s | %s |" % (p, m.group(1), m.group(2), uses[p]))
+    return rows
+
+
 def write_section(heading, section):
     """Puts a generator's section into docs/art-inventory.md: in its place if
     the page has it, else before the endings' section (which keeps what

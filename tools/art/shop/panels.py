@@ -413,12 +413,7 @@ def section():
              "walls of `Rules/wall_colours`), or the tone family of a tint of `Rules/furniture_tints`; the "
              "palette titles are the only words, from `Talk/shop`.")
     L.append("")
-    L.append("| path | size | use |")
-    L.append("|---|---|---|")
-    for p in sorted(USE):
-        txt = open(os.path.join(kit.RES, p + ".svg"), encoding="utf-8").read(400)
-        m = re.search(r'width="(\d+)" height="(\d+)"', txt)
-        L.append("| `%s` | %sx%s | %s |" % (p, m.group(1), m.group(2), USE[p]))
+    L += kit.svglib.picture_table(USE)
     return "\n".join(L) + "\n"
 
 
