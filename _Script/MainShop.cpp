@@ -141,8 +141,10 @@ void MainShop::setUp() {
   for (const auto& it : r.items) {
     Row row;
     GameObject* page = pages_[size_t(it.tab)];
+    const PaintCan* can = r.can(it.key);
     row.root = instantiate(rowPart_, *page, it.key,
-                           {{"index", it.index}, {"picture", itemSheets_[size_t(it.index)].picture
+                           {{"index", it.index}, {"can", can ? can->can : 0},
+                            {"picture", itemSheets_[size_t(it.index)].picture
                                                                 ? itemSheets_[size_t(it.index)].picture->path
                                                                 : std::string()}});
     if (row.root) {
@@ -150,7 +152,7 @@ void MainShop::setUp() {
       for (auto [field, name] : {std::pair{&row.picture, "Picture"}, {&row.name, "Name"}, {&row.level, "Level"},
                                  {&row.cold, "Cold"}, {&row.hot, "Hot"}, {&row.coldPrice, "Cold/Price"},
                                  {&row.hotPrice, "Hot/Price"}, {&row.buy, "Buy"}, {&row.max, "Max"},
-                                 {&row.cover, "Cover"}, {&row.box, "Cover/Box"}})
+                                 {&row.cover, "Cover"}, {&row.box, "Cover/Box"}, {&row.colours, "Colours"}})
         *field = row.root->find(name);
       if (row.box && row.box->image()) row.box->image()->sprite = boxPictures_[size_t(it.index)];
     }
@@ -318,7 +320,11 @@ void MainShop::drawRow(const ShopItem& item) {
     r.hotPrice->text()->setText(line("no_price"));
   }
   show(r.buy, !covered && price.has_value());
-  show(r.max, !covered && !price);
+  // At its top with its can usable, the entry leads to the can's palette.
+  const PaintCan* can = shopRules(*this).can(item.key);
+  const bool colours = !covered && !price && can && canUsable(*can, store());
+  show(r.colours, colours);
+  show(r.max, !covered && !price && !colours);
 }
 
 void MainShop::ShopChageImage(int index) {

@@ -94,7 +94,7 @@ class MainShop : public ShopHandler {
   struct Row {
     GameObject *root = nullptr, *picture = nullptr, *name = nullptr, *level = nullptr;
     GameObject *cold = nullptr, *hot = nullptr, *coldPrice = nullptr, *hotPrice = nullptr;
-    GameObject *buy = nullptr, *max = nullptr, *cover = nullptr, *box = nullptr;
+    GameObject *buy = nullptr, *max = nullptr, *cover = nullptr, *box = nullptr, *colours = nullptr;
   };
   struct Slot {
     GameObject *root = nullptr, *name = nullptr, *price = nullptr, *coldPrice = nullptr, *hotPrice = nullptr;

@@ -165,6 +165,29 @@ TEST(ShopColours, ThePaletteOffersTheOwnLookAndTheColoursOwnedOnly) {
   EXPECT_EQ(g.require(kShop + "Palette/Colours").children().size(), 6u);
 }
 
+// An entry at its top with its can usable opens the palette straight from
+// the list, in its top mark's place.
+TEST(ShopColours, AnEntryAtItsTopLeadsToItsPalette) {
+  HeadlessGame g(sceneOptions("Main2"));
+  const ShopRules shop(g.resources());
+  returning(g, "Main2", [&](SettingsStore& s) {
+    s.setInt("mat1lv", shop.item("mat1")->fullLevel);
+    s.setInt("mat2lv", shop.item("mat2")->fullLevel);
+    s.setInt("shoppalette0", 1);
+    s.setInt("shoppalette01", 1);
+  });
+  g.tap(kShopButton);
+  EXPECT_TRUE(g.visible(kShop + "Lower/mat2/Max")) << "its can is not usable";
+  EXPECT_FALSE(g.visible(kShop + "Lower/mat2/Colours"));
+  EXPECT_FALSE(g.visible(kShop + "Lower/mat1/Max"));
+  g.tap(kShop + "Lower/mat1/Colours");
+  EXPECT_EQ(g.picture(kPalette + "Title"), "UI/Shop/palette_title(400x64)#0");
+  g.tap(kPalette + "Colours/Colour2");
+  EXPECT_EQ(g.store().getInt("setmatpalette"), 2);
+  g.tap(kPalette + "Close");
+  EXPECT_TRUE(g.visible(kShop + "Lower"));
+}
+
 // The upper room grants its rug's can with any of the rug's colours 0 to 4,
 // as the shop does.
 TEST(ShopColours, TheAtticGrantsTheRugsCanWithAnyOfItsFiveColours) {
