@@ -148,7 +148,7 @@ void MainShop::redrawRooms(std::string_view room) {
   if (room == "up" || room == "both")
     if (auto* up = findController<FirstRoomFunction>("firstroomGM")) up->drawRoom();
   if (room == "down" || room == "both")
-    if (GameObject* down = findWithTag("GM2")) game().runOperation(*down, "secondRoomFunction.redraw");
+    scenecall::callIfPresent(*this, "secondRoomFunction.redraw");
 }
 
 // ---------------------------------------------------------------- colours
