@@ -383,6 +383,17 @@ TEST_F(LowerShop, ABoxedUpperRoomItemIsCoveredDownstairsToo) {
   EXPECT_EQ(g.store().getInt("booklv"), 0);
 }
 
+// The kitchen is redrawn through its own helper as the attic is.
+TEST_F(LowerShop, AMatBoughtDownstairsShowsAtOnce) {
+  const ShopPrice p = price("mat1", 0);
+  startWith(p.cold, p.hot, [](SettingsStore& s) { s.setInt("place", 1); });
+  EXPECT_EQ(g.picture("Room/FrontFurniture/Mat"), "UI/Roomdown/head_carpet(230x200)#0");
+  openShop();
+  buy("mat1");
+  EXPECT_EQ(g.store().getInt("mat1lv"), 1);
+  EXPECT_EQ(g.picture("Room/FrontFurniture/Mat"), "UI/Roomdown/head_carpet(230x200)#1");
+}
+
 TEST_F(LowerShop, AWallBoughtDownstairsIsTheAtticsWallWhenItOpens) {
   const ShopPrice p = price("wall", 0);
   startWith(p.cold, p.hot, [](SettingsStore& s) { s.setInt("place", 1); });
