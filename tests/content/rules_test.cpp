@@ -467,7 +467,9 @@ TEST(ShopRules, ThePanelsTablesAgreeWithTheRooms) {
     for (const auto& p : {w.first, w.second}) EXPECT_TRUE(pictures.hasPicture(p)) << p;
   // Nothing writes "shoppalette" + 10 or 11: the rug's and cabinet's colours begin so.
   for (const auto& c : shop().cans)
-    if (c.can >= 10) EXPECT_NE(c.canKey, "shoppalette" + std::to_string(c.can));
+    if (c.can >= 10) {
+      EXPECT_NE(c.canKey, "shoppalette" + std::to_string(c.can));
+    }
 }
 
 }  // namespace

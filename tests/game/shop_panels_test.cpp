@@ -111,8 +111,9 @@ TEST(ShopColours, AColourChosenShowsAtOnceInTheOpenRoomAndTheOwnLookComesBack) {
     g.tap(kPalette + "Colours/" + kButtons[c.colourKey + 1]);
     EXPECT_EQ(g.store().getInt(can.choiceKey), c.colourKey + 1);
     for (const auto& [path, picture] : c.pictures) EXPECT_EQ(g.picture(path), picture) << path;
-    if (c.tinted)
+    if (c.tinted) {
       EXPECT_EQ(tint(g, c.pictures[0].first), tintOf(rules(g).furnitureTint(c.tinted, c.colourKey + 1)));
+    }
     EXPECT_TRUE(g.visible(kPalette + "Colours/" + kButtons[c.colourKey + 1] + "/Mark"));
     // The rug's and the cabinet's cans have keys of their own: "shoppalette10"
     // and "11" are their colours' prefix, never written.
@@ -120,7 +121,9 @@ TEST(ShopColours, AColourChosenShowsAtOnceInTheOpenRoomAndTheOwnLookComesBack) {
     g.tap(kPalette + "Colours/Own");
     EXPECT_EQ(g.store().getInt(can.choiceKey), 0);
     for (size_t i = 0; i < c.pictures.size(); ++i) EXPECT_EQ(g.picture(c.pictures[i].first), own[i]);
-    if (c.tinted) EXPECT_EQ(tint(g, c.pictures[0].first), (Color{1, 1, 1, 1}));
+    if (c.tinted) {
+      EXPECT_EQ(tint(g, c.pictures[0].first), (Color{1, 1, 1, 1}));
+    }
   }
 }
 
@@ -297,15 +300,21 @@ TEST(ShopStorage, TheFirstTouchTurnsEachDecorationFromItsOwnDefault) {
     HeadlessGame g(sceneOptions(c.scene));
     returning(g, c.scene, c.shown);
     // Never written (the rug's is written by the first start, with its default).
-    if (std::string(c.key) != "putrug") EXPECT_FALSE(g.store().all().count(c.key));
-    if (c.object) EXPECT_EQ(g.visible(c.object), c.after == 0) << "before";
+    if (std::string(c.key) != "putrug") {
+      EXPECT_FALSE(g.store().all().count(c.key));
+    }
+    if (c.object) {
+      EXPECT_EQ(g.visible(c.object), c.after == 0) << "before";
+    }
     openPanel(g, 4);
     const int page = c.slot / 4 + 1;
     for (int p = 1; p < page; ++p) g.tap(kStorage + "Page/Right");
     const std::string slot = kStorage + "Page" + std::to_string(page) + "/Slot" + std::to_string(c.slot);
     g.tap(slot);
     EXPECT_EQ(g.store().getInt(c.key, -1), c.after);
-    if (c.object) EXPECT_EQ(g.visible(c.object), c.after == 1) << "at once";
+    if (c.object) {
+      EXPECT_EQ(g.visible(c.object), c.after == 1) << "at once";
+    }
     EXPECT_EQ(g.picture(slot + "/Picture"), "UI/Shop/storage(160x130)#" + std::to_string(c.slot * 2 + (c.after ? 0 : 1)));
     g.tap(slot);
     EXPECT_EQ(g.store().getInt(c.key, -1), 1 - c.after);
