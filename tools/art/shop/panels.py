@@ -16,6 +16,7 @@ run. The only words drawn are the palette titles (Talk/shop, rows "can_...").
 """
 
 import csv
+import importlib.util
 import math
 import json
 import os
@@ -38,13 +39,12 @@ STORE_W, STORE_H = 160, 130
 CHOICES = 6
 
 
-def repo(*parts):
-    return os.path.join(kit.svglib.ROOT, *parts)
-
-
-def made(path):
-    p = os.path.join(kit.RES, path + ".svg")
-    return p if os.path.exists(p) else repo("resources", path + ".svg")
+# The shop's own script: where a picture is, and a picture's or a frame's size.
+_spec = importlib.util.spec_from_file_location(
+    "shop_build", os.path.join(os.path.dirname(os.path.abspath(__file__)), "build.py"))
+shop = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(shop)
+repo, made, size_of = shop.repo, shop.made, shop.fit_frame
 
 
 def save(s, path, use):
@@ -66,15 +66,6 @@ def words_of(lang):
 
 NAMED = {v.upper(): k for k, v in kit.svglib.P.items()}
 PLAIN = {"INK", "INK-SOFT", "NIGHT", "NIGHT-DEEP"}
-
-
-def size_of(path):
-    m = re.search(r"\((\d+)x(\d+)\)$", path)
-    if m:
-        return int(m.group(1)), int(m.group(2))
-    text = open(made(path), encoding="utf-8").read(400)
-    m = re.search(r'width="(\d+)" height="(\d+)"', text)
-    return int(m.group(1)), int(m.group(2))
 
 
 def frame_text(path, frame):
