@@ -613,6 +613,10 @@ void secondRoomFunction::refreshDeparture() {
   const HourWait w = minuteWait(moment::parseOr(s.get(keys::outLastTime), now, 1), now, s.get(keys::bouttime));
   setText(countText_, w.text);
   go_->button()->interactable = w.over;
+  // Faded while the wait runs, so the button says it cannot go yet.
+  const float alpha = w.over ? 1.0f : 0.45f;
+  if (go_->image()) go_->image()->color.a = alpha;
+  if (GameObject* label = go_->child("Label"); label && label->text()) label->text()->color.a = alpha;
   s.set(keys::outtimeon, w.over ? 0 : 1);
 }
 

@@ -215,7 +215,7 @@ const Boxes kSign{{35, 540, 4, 0, " "}, {24, 540, 5, 0, " "}};
 const Boxes kBottle{{40, 600, 6, 0}, {25, 600, 7, 0}};
 const Boxes kDiary{{38, 580, 7, 0}, {34, 580, 8, 0}};
 const Boxes kMilkName{{45, 560, 1, 0, "Today's "}, {40, 560, 1, 0, " ", " дня"}};
-const Boxes kMilkLine{{37, 560, 2, 0, " "}, {33, 560, 2, 0, " "}};
+const Boxes kMilkLine{{37, 520, 2, 0, " "}, {33, 520, 2, 0, " "}};
 // Texts of the shops, the card and the popup (docs/content.md, "Prices and
 // the pace of the game").
 const Boxes kShopEntry{{27, 240, 2, 0}, {27, 240, 2, 0}};

@@ -198,6 +198,7 @@ TEST_F(LowerRoomFlow, RightAfterComingHomeTheWayOutIsShutAndFifteenMinutesLaterO
   g.tap("Room/FrontWall/Door/Touch");
   EXPECT_EQ(g.text(kOut + "Count"), "14:59");
   EXPECT_FALSE(g.require(kOut + "Go").button()->interactable);
+  EXPECT_LT(g.require(kOut + "Go").image()->color.a, 1.0f) << "it looks shut too";
   EXPECT_EQ(g.store().getInt("outtimeon"), 1);
   // A touch that reached the go button a moment before it shut: the wait holds.
   g.game().runOperation(g.require(kOut + "Go"), "secondRoomFunction.walkOut");
@@ -211,6 +212,7 @@ TEST_F(LowerRoomFlow, RightAfterComingHomeTheWayOutIsShutAndFifteenMinutesLaterO
   g.tap("Room/FrontWall/Door/Touch");
   EXPECT_EQ(g.text(kOut + "Count"), "00:00");
   EXPECT_TRUE(g.require(kOut + "Go").button()->interactable);
+  EXPECT_EQ(g.require(kOut + "Go").image()->color.a, 1.0f);
   EXPECT_EQ(g.store().getInt("outtimeon"), 0);
   g.tap(kOut + "Go");
   g.tap(kWin + "WalkOut/Yes");

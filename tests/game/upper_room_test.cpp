@@ -129,7 +129,7 @@ TEST_F(UpperRoom, TheLadderWaitsForLoveLevelThree) {
     back();
     openBox("Room/BackBoxes/LadderBox");
     EXPECT_TRUE(g.visible("BoxDialog/Window/Need"));
-    EXPECT_EQ(g.text("BoxDialog/Window/Need/Text"), "Need to Lv. 3");
+    EXPECT_EQ(g.text("BoxDialog/Window/Need/Text"), "Needs love Lv. 3");
     EXPECT_EQ(g.picture("BoxDialog/Window/Need/Level"), "UI/Upper/level(100x100)#3");
     g.tap("BoxDialog/Window/Yes");
     if (level == 2) {

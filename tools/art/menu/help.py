@@ -78,6 +78,8 @@ def tag(s, lang, en, ru, x, y, size=23, box=220):
     text = t(lang, en, ru)
     sz = fit(text, size, box, lang, True)
     w = kit.width(text, sz, lang, True) + 28
+    # A longer word (the Russian, mostly) stays inside the picture.
+    x = min(max(x, WIN[0] + w / 2 + 10), WIN[2] - w / 2 - 10)
     s.rect(x - w / 2, y - 20, w, 40, rx=20, fill=PAPER, sw=W_DETAIL)
     words(s, text, x, y + sz * 0.36, sz, lang, True)
 
