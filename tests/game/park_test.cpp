@@ -31,18 +31,20 @@ TEST_F(Park, AnOutingIsCountedOnceOnArrivalFromHome) {
 TEST_F(Park, TheSpadeGrantIsMovedOnArrival) {
   // What the lower room, the forest or the note supplies left -> what the park makes of it.
   const std::pair<int, int> cases[] = {{2, 1}, {1, 1}, {0, 0}, {-1, -1}, {-2, -2}, {-3, -3}};
-  for (auto [before, after] : cases) {
-    arrive([&](SettingsStore& s) { s.setInt("outspade", before); });
+  for (const auto& [before, after] : cases) {
+    const int from = before;  // Clang 14 lambdas cannot capture a structured binding
+    arrive([&](SettingsStore& s) { s.setInt("outspade", from); });
     EXPECT_EQ(g.store().getInt("outspade"), after) << "from " << before;
   }
   // The walks within an outing move it their own way, on their arrival.
   const std::pair<int, int> walks[] = {{2, 0}, {1, 0}, {0, -2}, {-1, -2}, {-2, -2}, {-3, -3}};
-  for (auto [before, after] : walks) {
+  for (const auto& [before, after] : walks) {
+    const int from = before;
     if (g.running()) g.stop();
     g.editStore([&](SettingsStore& s) {
       returningToThePark(s);
       s.setInt("outtrip", 3);
-      s.setInt("outspade", before);
+      s.setInt("outspade", from);
     });
     g.start();
     g.advance(1.2);
