@@ -521,9 +521,43 @@ TEST_P(LowerLayout, TheRoomsTouchesAndWindowsKeepApart) {
   check("too little hot water");
   g->back();
   g->back();
+  // The kitchen, with everything in the icebox and the season's two.
+  for (const char* k : {"egg", "carot", "milk", "cucumber", "bread", "paprika", "seaweed", "ham", "tofu", "mushroom",
+                        "subak2", "icebar2", "putfallleaf", "putwinterc", "putwoodflower", "putsummerhat",
+                        "allingredient", "allfood", "firstcookst"})
+    g->store().setInt(k, 1);  // their achievements given before: the popup has its own states
   g->tap("Room/BackFurniture/Icebox/Touch");
-  check("the cooking help");
+  check("the icebox");
+  g->tap("KitchenWindows/Icebox/Food/Right");
+  check("the icebox's second compartment");
+  g->tap("KitchenWindows/Icebox/RecipeTab");
+  check("the recipes");
+  g->tap("KitchenWindows/Icebox/Recipes/Grid/Recipe8");
+  check("a recipe's ingredients");
   g->back();
+  g->tap("Room/BackFurniture/GasRange/Touch");
+  check("the gas range with every dish");
+  g->tap("KitchenWindows/GasRange/Right");
+  g->tap("KitchenWindows/GasRange/Right");
+  check("the gas range's last page");
+  g->tap("KitchenWindows/GasRange/Page2/Dish8");
+  check("a dish to confirm");
+  g->store().setInt(g->store().getString("code") + "ht", 0);
+  g->tap("KitchenWindows/Confirm/Yes");
+  ASSERT_TRUE(g->visible("KitchenWindows/NotEnough"));
+  check("too few hearts to cook");
+  g->store().setInt(g->store().getString("code") + "ht", 99);
+  g->tap("KitchenWindows/Confirm/Yes");
+  check("the pan");
+  g->advance(3.1);
+  check("the dish served");
+  g->tap("KitchenWindows/Illust");
+  g->advance(6);
+  check("the dirty dish and the decorations");
+  g->tap("Room/BackFurniture/GasRange/Touch");
+  ASSERT_TRUE(g->visible("KitchenNotices/StillFull"));
+  check("the range still warm, with its countdown");
+  g->advance(4);
 
   view(false);
   g->tap("Room/FrontWall/GoodsShelf/Touch");
