@@ -474,6 +474,7 @@ TEST_P(LowerLayout, TheRoomsTouchesAndWindowsKeepApart) {
                                   {"mat2lv", 4}, {"drawerlv", 4}})
       s.setInt(key, lv);
     s.setInt("setoutgoods", 4);
+    s.setInt("getflowerpalette", 1);  // the grown flower in its colours, and its colour button
     s.setInt("lovelv", 6);
     s.setInt(s.getString("code") + "ht", 99);
     s.setInt(s.getString("code") + "c", 1000);
@@ -573,6 +574,37 @@ TEST_P(LowerLayout, TheRoomsTouchesAndWindowsKeepApart) {
   check("no ad ready, over the outing window");
   g->tap("RoomWindows/Outing/Go");
   check("the departure's confirmation");
+  g->back();
+
+  // The flower: the watering, too little to pay it, the wait, the colours.
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    s.setInt("seedlv", 3);
+    s.setInt("seedWater", 3);
+    s.setString("seedLastTime", "");
+    s.setInt("flowerpalette1", 1);
+  });
+  view(false);
+  g->tap("Room/FrontFurniture/Flower/Touch");
+  check("the watering, with his line");
+  g->store().setInt(g->store().getString("code") + "ht", 0);
+  g->tap("FlowerWindows/Water/Yes");
+  ASSERT_TRUE(g->visible("FlowerWindows/NotEnough"));
+  check("too little to water it");
+  g->store().setInt(g->store().getString("code") + "ht", 99);
+  g->tap("FlowerWindows/Water/Yes");
+  g->advance(8);
+  g->tap("Room/FrontFurniture/Flower/Touch");
+  ASSERT_TRUE(g->visible("FlowerWindows/StillWet"));
+  check("the soil still wet, with the time left and his line");
+  g->advance(8);
+  g->tap("Room/FrontFurniture/Flower/Colours");
+  check("the colour window");
+  g->tap("FlowerWindows/Colour/FlowerRight");
+  g->tap("FlowerWindows/Colour/FlowerRight");
+  g->tap("FlowerWindows/Colour/Ok");
+  ASSERT_TRUE(g->visible("FlowerWindows/NeedColour"));
+  check("a colour not bought");
   g->back();
 
   restart([&](SettingsStore& s) {
