@@ -438,6 +438,11 @@ TEST_F(Cooking, TheBackKeyClosesTheKitchensWindowsAndCooksNothing) {
   EXPECT_FALSE(g.visible(kWin + "GasRange"));
   EXPECT_EQ(hearts(g), 100);
   EXPECT_EQ(g.store().getInt("cooked"), 0);
+  // The menu's windows put the kitchen's away as they open.
+  choose(0);
+  g.tap("GMtag/Menu/TopBar/MenuBar/Buttons/Info");
+  EXPECT_FALSE(g.visible(kWin + "Confirm"));
+  EXPECT_FALSE(g.visible(kWin + "GasRange"));
 }
 
 // ---------------------------------------------------------- durability
