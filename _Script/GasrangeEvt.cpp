@@ -8,6 +8,7 @@
 #include "_Script/GameRules.h"
 #include "_Script/GetFadeout.h"
 #include "_Script/Keys.h"
+#include "_Script/ObjectBits.h"
 #include "_Script/KitchenRules.h"
 #include "_Script/SaveData.h"
 #include "_Script/SoundEvt.h"
@@ -17,6 +18,10 @@
 #include "platform/time/Clock.h"
 
 namespace ll {
+
+using bits::setPicture;
+using bits::setText;
+using bits::show;
 
 namespace {
 
@@ -30,17 +35,8 @@ constexpr int kPenSteps = 5;
 // ingredients) is there.
 constexpr int kIceboxSecondPage = 3;
 
-void show(GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
 
-void setText(GameObject* o, const std::string& s) {
-  if (o && o->text()) o->text()->setText(s);
-}
 
-void setPicture(GameObject* o, const Sprite& s) {
-  if (o && o->image()) o->image()->sprite = s;
-}
 
 GameObject* child(GameObject* o, const char* name) { return o ? o->child(name) : nullptr; }
 
@@ -49,16 +45,8 @@ GameObject* child(GameObject* o, const char* name) { return o ? o->child(name) :
 // ------------------------------------------------------------------ set-up
 
 void GasrangeEvt::bind(Fields& f) {
-  auto text = [&](const char* name) {
-    GameObject* o = f.object(name);
-    if (o && !o->text()) f.error(name, "needs a text");
-    return o;
-  };
-  auto image = [&](const char* name) {
-    GameObject* o = f.object(name);
-    if (o && !o->image()) f.error(name, "needs an image");
-    return o;
-  };
+  auto text = [&](const char* name) { return bits::textField(f, name); };
+  auto image = [&](const char* name) { return bits::imageField(f, name); };
   auto count = [&](const char* name, size_t got, size_t want) {
     if (got != want) f.error(name, "needs " + std::to_string(want));
   };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "_Script/Keys.h"
+#include "_Script/ObjectBits.h"
 #include "_Script/SaveData.h"
 #include "_Script/SoundEvt.h"
 #include "_Script/classLoad/LoadingData.h"
@@ -13,6 +14,10 @@
 #include "platform/time/Clock.h"
 
 namespace ll {
+
+using bits::setPicture;
+using bits::setText;
+using bits::show;
 
 namespace {
 
@@ -26,17 +31,8 @@ constexpr int kLocked = 5;  // the colour pictures' locked one
 // The can's pictures: the first look empty and full, the new look empty and full.
 constexpr int kCanPictures = 4;
 
-void show(GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
 
-void setText(GameObject* o, const std::string& s) {
-  if (o && o->text()) o->text()->setText(s);
-}
 
-void setPicture(GameObject* o, const Sprite& s) {
-  if (o && o->image()) o->image()->sprite = s;
-}
 
 std::string twoDigits(int a, int b) {
   char buf[16];
@@ -47,16 +43,8 @@ std::string twoDigits(int a, int b) {
 }  // namespace
 
 void SeedTime::bind(Fields& f) {
-  auto image = [&](const char* name) {
-    GameObject* o = f.object(name);
-    if (o && !o->image()) f.error(name, "needs an image");
-    return o;
-  };
-  auto text = [&](const char* name) {
-    GameObject* o = f.object(name);
-    if (o && !o->text()) f.error(name, "needs a text");
-    return o;
-  };
+  auto image = [&](const char* name) { return bits::imageField(f, name); };
+  auto text = [&](const char* name) { return bits::textField(f, name); };
   pot_ = image("pot_obj");
   bloom_ = image("bloom_obj");
   colourPot_ = image("colourPot_obj");
@@ -238,34 +226,21 @@ void SeedTime::OpenActflowerColor() {
   show(colourWin_, true);
 }
 
-bool SeedTime::step(int& colour, int by, const char* ownedPrefix) {
-  colour = std::clamp(colour + by, 0, kColours - 1);
-  return colour == 0 || store().getInt(ownedPrefix + std::to_string(colour)) == 1;
+void SeedTime::stepColour(int& colour, int& allowed, int by, const char* ownedPrefix, GameObject* pick,
+                          const std::vector<Sprite>& pictures) {
+  const int next = colour + by;
+  if (next < 0 || next >= kColours) return;
+  colour = next;
+  // The first colour is always there; the others once bought.
+  const bool owned = colour == 0 || store().getInt(ownedPrefix + std::to_string(colour)) == 1;
+  allowed = owned ? 1 : 0;
+  showPick(pick, pictures, colour, owned);
 }
 
-void SeedTime::flowerRight() {
-  if (flower_i > kColours - 2) return;
-  fn = step(flower_i, 1, keys::flowerpalette) ? 1 : 0;
-  showPick(flowerPick_, flower_spr, flower_i, fn == 1);
-}
-
-void SeedTime::flowerLeft() {
-  if (flower_i <= 0) return;
-  fn = step(flower_i, -1, keys::flowerpalette) ? 1 : 0;
-  showPick(flowerPick_, flower_spr, flower_i, fn == 1);
-}
-
-void SeedTime::potRight() {
-  if (pot_i > kColours - 2) return;
-  pn = step(pot_i, 1, keys::flowerpotpalette) ? 1 : 0;
-  showPick(potPick_, pot_spr, pot_i, pn == 1);
-}
-
-void SeedTime::potLeft() {
-  if (pot_i <= 0) return;
-  pn = step(pot_i, -1, keys::flowerpotpalette) ? 1 : 0;
-  showPick(potPick_, pot_spr, pot_i, pn == 1);
-}
+void SeedTime::flowerRight() { stepColour(flower_i, fn, 1, keys::flowerpalette, flowerPick_, flower_spr); }
+void SeedTime::flowerLeft() { stepColour(flower_i, fn, -1, keys::flowerpalette, flowerPick_, flower_spr); }
+void SeedTime::potRight() { stepColour(pot_i, pn, 1, keys::flowerpotpalette, potPick_, pot_spr); }
+void SeedTime::potLeft() { stepColour(pot_i, pn, -1, keys::flowerpotpalette, potPick_, pot_spr); }
 
 void SeedTime::closeColor() {
   if (fn != 1 || pn != 1) {

@@ -44,8 +44,10 @@ class SeedTime : public Controller {
   void showStage();
   void showCan(bool full);
   void showColours();
-  // Steps a colour; true when the one reached is owned.
-  bool step(int& colour, int by, const char* ownedPrefix);
+  // Steps a colour of the window by one, within 0 to 4; `allowed` says
+  // whether the one reached may be chosen, and it shows (or its lock).
+  void stepColour(int& colour, int& allowed, int by, const char* ownedPrefix, GameObject* pick,
+                  const std::vector<Sprite>& pictures);
   void showPick(GameObject* o, const std::vector<Sprite>& pictures, int colour, bool owned);
   void playSound(const char* effect);
 

@@ -12,7 +12,6 @@ Needs python3-fonttools and the game's fonts (fonts-lato, fonts-paratype).
 
 import math
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -285,18 +284,14 @@ USE = {
 }
 
 
+INTRO = ("Made by `tools/art/cook/build.py` (food.py draws each dish and ingredient once; the sheets and the "
+         "big pictures embed them). Words are the scene's.")
+
+
 def section(paths):
-    L = [HEADING, ""]
-    L.append("Made by `tools/art/cook/build.py` (food.py draws each dish and ingredient once; the sheets and the "
-             "big pictures embed them). Words are the scene's.")
-    L.append("")
-    L.append("| path | size | use |")
-    L.append("|---|---|---|")
-    for p in sorted(set(paths)):
-        txt = open(os.path.join(svgkit.RES, p + ".svg"), encoding="utf-8").read()
-        m = re.search(r'width="(\d+)" height="(\d+)"', txt)
-        L.append("| `%s` | %sx%s | %s |" % (p, m.group(1), m.group(2), USE.get(p, "")))
-    return "\n".join(L) + "\n"
+    missing = set(paths) - set(USE)
+    assert not missing, "no use written for %s" % sorted(missing)
+    return "\n".join([HEADING, "", INTRO, ""] + svgkit.picture_table(USE)) + "\n"
 
 
 def build():
