@@ -184,7 +184,8 @@ TEST_F(Cooking, ThePanTakesThreeSecondsUnderATouchBlockerThenTheDishIsServed) {
   EXPECT_EQ(g.text(kWin + "Illust/Name"), "Fried egg");
   EXPECT_EQ(g.picture(kWin + "Illust/Picture"), "UI/Cook/illust(480x400)#0");
   EXPECT_TRUE(played("foodSound"));
-  g.tap(kWin + "Illust");
+  EXPECT_EQ(g.touch(kWin + "Illust/Picture"), kWin + "Illust") << "a touch on the dish puts it away";
+  EXPECT_TRUE(g.visible("Room/BackFurniture/Kitchen/DirtyDish"));
   EXPECT_TRUE(g.visible("Room/BackFurniture/Kitchen/DirtyDish"));
   EXPECT_EQ(g.store().getInt("cookendfoods0"), 1);
 }

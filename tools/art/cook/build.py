@@ -252,7 +252,9 @@ def deco_woodflower():
 
 
 def deco_hat():
+    """The summer hat on its peg in the wall."""
     s = Svg(130, 80)
+    s.circle(65, 10, 6, fill=WOOD, sw=2.5)
     s.ellipse(65, 56, 58, 14, fill=GLOW_LIGHT, sw=W_DETAIL)
     s.path("M36 54 q0 -40 29 -40 q29 0 29 40z", fill=GLOW_LIGHT, sw=W_DETAIL)
     s.path("M37 44 q28 8 56 0 v8 q-28 8 -56 0z", fill=BLUSH, sw=2.5)
@@ -280,7 +282,7 @@ USE = {
     C + "deco_leaf": "the storage's autumn leaf sticker, on the icebox door",
     C + "deco_scarf": "the storage's winter scarf, on a peg by the ladder",
     C + "deco_woodflower": "the storage's spring wood flower, on the shelf",
-    C + "deco_hat": "the storage's summer hat, on the wall above the shelf",
+    C + "deco_hat": "the storage's summer hat, on its peg above the shelf",
 }
 
 
