@@ -163,6 +163,28 @@ TEST_F(Flower, TheFirstStepsAfterTheBox) {
   }
 }
 
+TEST_F(Flower, ABoxClearedWithTheRoomOpenGrowsFromItsFirstWatering) {
+  if (!g.running()) firstStart();
+  restartWith([](SettingsStore& s) {
+    s.setInt("seedbox", -10);
+    s.setInt("seedlv", 0);
+    setCold(s, 1000);
+    setHearts(s, 20);
+  });
+  g.tap("Room/FrontBoxes/SeedBox");
+  g.tap("RoomWindows/BoxDialog/Yes");
+  ASSERT_EQ(stage(), 1);
+  touchPot();
+  ASSERT_TRUE(g.visible(kWin + "Water"));
+  g.tap(kWin + "Water/Yes");
+  EXPECT_EQ(water(), 2);
+  // Half a day later by the watering's moment: the clock, started by the
+  // touch, grows it without another touch.
+  g.store().setString("seedLastTime", momentAgo(g, 12h));
+  g.advance(2.1);
+  EXPECT_EQ(stage(), 2);
+}
+
 TEST_F(Flower, TheTenthStageIgnoresTouchesAndItsTalkGivesTheFlowersAchievement) {
   open(9, 10, 12h);
   EXPECT_EQ(stage(), 10) << "grown while the game was closed";
