@@ -446,6 +446,20 @@ TEST_F(Cooking, TheBackKeyClosesTheKitchensWindowsAndCooksNothing) {
   EXPECT_FALSE(g.visible(kWin + "GasRange"));
 }
 
+TEST_F(Cooking, EachKitchenWindowLeadsToTheCookingHelp) {
+  open([](SettingsStore&) {});
+  for (const char* window : {"GasRange", "Icebox"}) {
+    SCOPED_TRACE(window);
+    if (std::string(window) == "GasRange") openRange();
+    else openIcebox();
+    g.tap(kWin + window + "/Help");
+    EXPECT_FALSE(g.visible(kWin + window));
+    EXPECT_TRUE(g.visible("RoomWindows/HelpCook"));
+    g.tap("RoomWindows/HelpCook");
+    EXPECT_FALSE(g.visible("RoomWindows/HelpCook"));
+  }
+}
+
 // ---------------------------------------------------------- durability
 
 TEST(CookingDurability, KilledAfterTheCooksWriteKeepsAllOfItOrNone) {
