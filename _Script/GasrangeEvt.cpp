@@ -126,9 +126,7 @@ void GasrangeEvt::start() {
   CheckIng();
   material_ = CSVReader::Read(resources(), localized("material"));
 
-  const std::pair<const IntKey*, int> put[] = {
-      {&keys::putfallleaf, 0}, {&keys::putwinterc, 1}, {&keys::putwoodflower, 2}, {&keys::putsummerhat, 3}};
-  for (const auto& [key, i] : put) show(decorations_[size_t(i)], store().get(*key) == 1);
+  showDecorations();
 
   // The rows, once: the gas range's entries four to a page, the recipes, the
   // icebox's slots six to a compartment.
@@ -171,6 +169,11 @@ void GasrangeEvt::start() {
   showPage();
   showIcePage();
   showRecipes(false);
+}
+
+void GasrangeEvt::showDecorations() {
+  const IntKey* put[] = {&keys::putfallleaf, &keys::putwinterc, &keys::putwoodflower, &keys::putsummerhat};
+  for (size_t i = 0; i < decorations_.size(); ++i) show(decorations_[i], store().get(*put[i]) == 1);
 }
 
 // The picture of a dish: the season's for the seasonal ones (spring outside
@@ -429,7 +432,7 @@ std::string aDish(const std::vector<OpArg>& a) {
 }
 }  // namespace
 
-LL_CONTROLLER(GasrangeEvt, LL_OP(GasrangeEvt, OpenGasrange), LL_OP(GasrangeEvt, OpenIceBox),
+LL_CONTROLLER(GasrangeEvt, LL_OP(GasrangeEvt, showDecorations), LL_OP(GasrangeEvt, OpenGasrange), LL_OP(GasrangeEvt, OpenIceBox),
               LL_OP(GasrangeEvt, CloseIceBox), LL_OP(GasrangeEvt, Closefood),
               LL_OP_CHECKED(GasrangeEvt, indexNumber, aDish), LL_OP(GasrangeEvt, foodShow),
               LL_OP(GasrangeEvt, foodY), LL_OP(GasrangeEvt, closeIllust), LL_OP(GasrangeEvt, cleanDish),

@@ -40,6 +40,8 @@ class GasrangeEvt : public Controller {
   void RightIce();
   void LeftIce();
   void CheckIng();
+  // The storage's decorations as the store has them (the room's redraw asks again).
+  void showDecorations();
 
   bool cooking() const { return cooking_.running(); }
 

@@ -409,6 +409,25 @@ TEST_F(Cooking, TheStoragesDecorationsStandInTheKitchen) {
   EXPECT_FALSE(g.visible(k + "WoodFlower"));
 }
 
+TEST_F(Cooking, ADecorationPutOutFromTheStorageStandsInTheKitchenAtOnce) {
+  open([](SettingsStore& s) {
+    for (const char* k : {"putfallleaf", "putwinterc", "putwoodflower", "putsummerhat"}) s.setInt(k, 0);
+    s.setInt("unlockshop", 10);
+    s.setInt("shophelpfirst", 1);
+    s.setInt("storg", 1);
+  });
+  const std::string flower = "Room/BackFurniture/Kitchen/WoodFlower";
+  EXPECT_FALSE(g.visible(flower));
+  const std::string shop = "GMtag/Menu/Windows/Shop/Content/Shop/";
+  g.tap("GMtag/Menu/TopBar/MenuBar/Buttons/Shop");
+  g.tap(shop + "Tabs/Functions");
+  g.tap(shop + "Functions/Slot4/Open");
+  g.tap(shop + "Storage/Page/Right");
+  g.tap(shop + "Storage/Page2/Slot7");
+  EXPECT_EQ(g.store().getInt("putwoodflower"), 1);
+  EXPECT_TRUE(g.visible(flower));
+}
+
 TEST_F(Cooking, TheRangesPagesAndLevelsParts) {
   for (int lv : {2, 3, 5}) {
     SCOPED_TRACE("gas range level " + std::to_string(lv));
