@@ -222,4 +222,17 @@ inline constexpr FloatKey bgm{"bgm", 1.0f};
 inline constexpr FloatKey bgs{"bgs", 1.0f};
 inline constexpr FloatKey se{"se", 1.0f};
 
+// Cooking: the ingredients not named above are the kitchen's table's keys.
+inline constexpr IntKey milk{"milk", 0};              // 1 = milk in the icebox (from its level)
+inline constexpr IntKey cookending{"cookending", 0};  // 1 = the cooking ending was played
+inline constexpr const char* cookendfoods = "cookendfoods";  // + the dish: 1 once cooked and its picture closed
+
+// The flower: "seedlv" is its stage (0 to 10).
+inline constexpr IntKey seedWater{"seedWater", 1};    // the next stage paid for: seedlv + 1 while it grows
+inline constexpr StringKey seedLastTime{"seedLastTime", ""};
+inline constexpr IntKey getflowerpalette{"getflowerpalette", 0};  // above 0 once a flower or pot colour was bought
+inline constexpr IntKey setflower{"setflower", 0}, setflowerpot{"setflowerpot", 0};  // colours chosen, 0 to 4
+inline constexpr const char* flowerpalette = "flowerpalette";        // + n: flower colour n owned
+inline constexpr const char* flowerpotpalette = "flowerpotpalette";  // + n: pot colour n owned
+
 }  // namespace ll::keys

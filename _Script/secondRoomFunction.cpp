@@ -280,6 +280,7 @@ void secondRoomFunction::redraw() {
   drawPets();
   drawColours();
   showSouvenirs();
+  scenecall::callIfPresent(*this, "GasrangeEvt.showDecorations");  // the storage's, in the kitchen
 }
 
 void secondRoomFunction::drawWalls() {

@@ -11,6 +11,7 @@
 #include "_Script/CSVReader.h"
 #include "_Script/GameRules.h"
 #include "_Script/Keys.h"
+#include "_Script/KitchenRules.h"
 #include "_Script/ShopRules.h"
 #include "_Script/TalkEvt.h"
 #include "platform/resources/Resources.h"
@@ -470,6 +471,35 @@ TEST(ShopRules, ThePanelsTablesAgreeWithTheRooms) {
     if (c.can >= 10) {
       EXPECT_NE(c.canKey, "shoppalette" + std::to_string(c.can));
     }
+}
+
+// The kitchen: every ingredient a dish needs has its place in the icebox, the
+// ten dishes of the ending are the ten regular ones, and the seasonal two
+// need the seasonal ingredients; the names and ingredients tables hold a row
+// for each dish and each season in both languages.
+TEST(KitchenRules, TheDishesAndTheIceboxHoldTogether) {
+  const KitchenRules k(res());
+  for (const auto& p : k.problems) ADD_FAILURE() << p;
+  ASSERT_EQ(k.dishes.size(), 12u);
+  ASSERT_EQ(k.slots.size(), 12u);
+  EXPECT_EQ(k.regularDishes(), 10) << "the ending counts ten dishes";
+  EXPECT_EQ(k.regularSlots(), 10) << "all the ingredients are ten";
+  std::set<std::string> regular, seasonal;
+  for (const IceboxSlot& s : k.slots) (s.regular ? regular : seasonal).insert(s.key);
+  for (const DishInfo& d : k.dishes)
+    for (const auto& i : d.ingredients)
+      EXPECT_TRUE((d.ending ? regular : seasonal).count(i)) << "dish " << d.dish << " needs '" << i << "'";
+  EXPECT_TRUE(regular.count("egg") && regular.count("milk")) << "the icebox's box and its level give these";
+  for (const char* lang : {"", "_ru"}) {
+    EXPECT_EQ(CSVReader::Read(res(), std::string("material") + lang).size(), 10 + 2 * 4) << lang;
+    EXPECT_EQ(CSVReader::Read(res(), std::string("Talk/dishes") + lang).size(), 10 + 2 * 4 + 2) << lang;
+  }
+  // The seasons' rows, and outside them.
+  EXPECT_EQ(k.tableRow(11, 30), 15);
+  EXPECT_EQ(k.nameRow(10, 40), 16);
+  EXPECT_EQ(k.tableRow(10, 0), 10);
+  EXPECT_EQ(k.nameRow(11, 0), 19);
+  EXPECT_EQ(k.tableRow(4, 20), 4) << "a regular dish keeps its row";
 }
 
 }  // namespace

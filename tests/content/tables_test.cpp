@@ -223,6 +223,8 @@ const Boxes kCardLine{{0, 0, 0, 60}, {0, 0, 0, 90}};
 // The menu's notices: its toast and the coupon's answer, 520 px and two lines.
 const Boxes kMenuLine{{30, 520, 2, 0}, {27, 520, 2, 0}};
 const Boxes kIngredients{{0, 0, 0, 30}, {0, 0, 0, 40}};
+// A dish's name on the gas range's row: 260 px, two lines.
+const Boxes kDishName{{28, 260, 2, 0}, {25, 260, 2, 0}};
 const Boxes kAchievementName{{0, 0, 0, 24}, {0, 0, 0, 30}};
 const Boxes kAchievementInfo{{0, 0, 0, 45}, {0, 0, 0, 50}};
 // The outing's quit balloon: 640 px, its question and its hint below it.
@@ -319,6 +321,7 @@ const std::vector<TableUse>& tables() {
     t.push_back({"Talk/todaymilk", Kind::Text, {{"1", 100, &kMilkName}, {"2", 100, &kMilkLine}, {"3", 100, &kMilkLine}}, {}});
     t.push_back({"Talk/add_str", Kind::Text, {{"add", 50, &kCardLine}}, {}});
     t.push_back({"material", Kind::Text, {{"재료", 18, &kIngredients}}, {}});
+    t.push_back({"Talk/dishes", Kind::Text, {{"name", 20, &kDishName}}, {}});
     t.push_back({"Talk/menu", Kind::Text, {{"text", 10, &kMenuLine}}, {}});
     t.push_back({"Talk/quit_out", Kind::Text, {{"line1", 4, &kQuitLine}, {"line2", 1, &kQuitLine}}, {}});
     // Stages 2 and 3 exist for achievements 0 to 7 only. Rows 8 to 19 are

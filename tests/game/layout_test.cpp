@@ -474,6 +474,7 @@ TEST_P(LowerLayout, TheRoomsTouchesAndWindowsKeepApart) {
                                   {"mat2lv", 4}, {"drawerlv", 4}})
       s.setInt(key, lv);
     s.setInt("setoutgoods", 4);
+    s.setInt("getflowerpalette", 1);  // the grown flower in its colours, and its colour button
     s.setInt("lovelv", 6);
     s.setInt(s.getString("code") + "ht", 99);
     s.setInt(s.getString("code") + "c", 1000);
@@ -521,9 +522,43 @@ TEST_P(LowerLayout, TheRoomsTouchesAndWindowsKeepApart) {
   check("too little hot water");
   g->back();
   g->back();
+  // The kitchen, with everything in the icebox and the season's two.
+  for (const char* k : {"egg", "carot", "milk", "cucumber", "bread", "paprika", "seaweed", "ham", "tofu", "mushroom",
+                        "subak2", "icebar2", "putfallleaf", "putwinterc", "putwoodflower", "putsummerhat",
+                        "allingredient", "allfood", "firstcookst"})
+    g->store().setInt(k, 1);  // their achievements given before: the popup has its own states
   g->tap("Room/BackFurniture/Icebox/Touch");
-  check("the cooking help");
+  check("the icebox");
+  g->tap("KitchenWindows/Icebox/Food/Right");
+  check("the icebox's second compartment");
+  g->tap("KitchenWindows/Icebox/RecipeTab");
+  check("the recipes");
+  g->tap("KitchenWindows/Icebox/Recipes/Grid/Recipe8");
+  check("a recipe's ingredients");
   g->back();
+  g->tap("Room/BackFurniture/GasRange/Touch");
+  check("the gas range with every dish");
+  g->tap("KitchenWindows/GasRange/Right");
+  g->tap("KitchenWindows/GasRange/Right");
+  check("the gas range's last page");
+  g->tap("KitchenWindows/GasRange/Page2/Dish8");
+  check("a dish to confirm");
+  g->store().setInt(g->store().getString("code") + "ht", 0);
+  g->tap("KitchenWindows/Confirm/Yes");
+  ASSERT_TRUE(g->visible("KitchenWindows/NotEnough"));
+  check("too few hearts to cook");
+  g->store().setInt(g->store().getString("code") + "ht", 99);
+  g->tap("KitchenWindows/Confirm/Yes");
+  check("the pan");
+  g->advance(3.1);
+  check("the dish served");
+  g->tap("KitchenWindows/Illust");
+  g->advance(6);
+  check("the dirty dish and the decorations");
+  g->tap("Room/BackFurniture/GasRange/Touch");
+  ASSERT_TRUE(g->visible("KitchenNotices/StillFull"));
+  check("the range still warm, with its countdown");
+  g->advance(4);
 
   view(false);
   g->tap("Room/FrontWall/GoodsShelf/Touch");
@@ -539,6 +574,37 @@ TEST_P(LowerLayout, TheRoomsTouchesAndWindowsKeepApart) {
   check("no ad ready, over the outing window");
   g->tap("RoomWindows/Outing/Go");
   check("the departure's confirmation");
+  g->back();
+
+  // The flower: the watering, too little to pay it, the wait, the colours.
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    s.setInt("seedlv", 3);
+    s.setInt("seedWater", 3);
+    s.setString("seedLastTime", "");
+    s.setInt("flowerpalette1", 1);
+  });
+  view(false);
+  g->tap("Room/FrontFurniture/Flower/Touch");
+  check("the watering, with his line");
+  g->store().setInt(g->store().getString("code") + "ht", 0);
+  g->tap("FlowerWindows/Water/Yes");
+  ASSERT_TRUE(g->visible("FlowerWindows/NotEnough"));
+  check("too little to water it");
+  g->store().setInt(g->store().getString("code") + "ht", 99);
+  g->tap("FlowerWindows/Water/Yes");
+  g->advance(8);
+  g->tap("Room/FrontFurniture/Flower/Touch");
+  ASSERT_TRUE(g->visible("FlowerWindows/StillWet"));
+  check("the soil still wet, with the time left and his line");
+  g->advance(8);
+  g->tap("Room/FrontFurniture/Flower/Colours");
+  check("the colour window");
+  g->tap("FlowerWindows/Colour/FlowerRight");
+  g->tap("FlowerWindows/Colour/FlowerRight");
+  g->tap("FlowerWindows/Colour/Ok");
+  ASSERT_TRUE(g->visible("FlowerWindows/NeedColour"));
+  check("a colour not bought");
   g->back();
 
   restart([&](SettingsStore& s) {

@@ -199,8 +199,17 @@ TEST_F(LowerRoom, TheIceboxBoxGivesAnEggAndOpensTheIcebox) {
   EXPECT_FALSE(g.visible("Room/BackBoxes/IceboxBox"));
   EXPECT_TRUE(g.visible("Room/BackFurniture/Icebox/Touch"));
   EXPECT_EQ(g.picture("Room/BackFurniture/Icebox"), "UI/Roomdown/back_ice(190x230)#1");
-  // No kitchen yet in this room: the icebox shows how cooking goes.
+  // The kitchen takes it from here: the icebox opens with the egg inside.
   g.tap("Room/BackFurniture/Icebox/Touch");
+  EXPECT_TRUE(g.visible("KitchenWindows/Icebox"));
+  EXPECT_TRUE(g.visible("KitchenWindows/Icebox/Food/Page0/Slot0/Picture"));
+  EXPECT_FALSE(g.visible(kWin + "HelpCook"));
+}
+
+TEST_F(LowerRoom, TheCookingHelpShowsItsPictureWhileOpenAndLetsItGo) {
+  open([](SettingsStore&) {});
+  GameObject& room = g.require("GM2");
+  g.game().runOperation(room, "secondRoomFunction.OpenHelpCook");
   EXPECT_TRUE(g.visible(kWin + "HelpCook"));
   EXPECT_EQ(g.picture(kWin + "HelpCook"), "UI/menu/help08");
   g.tap(kWin + "HelpCook");
