@@ -1,5 +1,6 @@
 #include "_Script/Parkfunction.h"
 
+#include "_Script/AdOffer.h"
 #include "_Script/GetFadeout.h"
 #include "_Script/Keys.h"
 #include "_Script/MainBtnEvt.h"
@@ -280,19 +281,16 @@ void Parkfunction::CloseMountainAD() { adOffer_->setActive(false); }
 
 void Parkfunction::watchMountainAd() {
   adOffer_->setActive(false);
-  SettingsStore& s = store();
-  if (!ads().canShow()) {
-    s.set(keys::adwait, 2);
+  // The park's outing offer holds the ad and lowers "foresttime" when it
+  // closes; the window's next step shows the shorter wait and its price.
+  AdOffer* offer = adOffer(*this, "outing");
+  if (!offer || !offer->hasAd()) {
+    store().set(keys::adwait, 2);
     WaitShow();
+    if (offer) offer->askAgain();
     return;
   }
-  s.set(keys::adwait, 1);
-  // The reward may come after the park has gone: it only writes the store,
-  // and the window's next step shows the shorter wait and its price.
-  SettingsStore* kept = &s;
-  RewardedAdCallbacks done;
-  done.onRewarded = [kept] { kept->set(keys::foresttime, kForestAdMinutes); };
-  ads().show(std::move(done));
+  offer->adYes();
 }
 
 void Parkfunction::ADWindowYN() { adWait_->setActive(!adWait_->activeSelf()); }

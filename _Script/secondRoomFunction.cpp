@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "_Script/AchievementShow.h"
+#include "_Script/AdOffer.h"
 #include "_Script/Achievements.h"
 #include "_Script/GameRules.h"
 #include "_Script/HomeClock.h"
@@ -696,18 +697,15 @@ void secondRoomFunction::WaitShow() {
 
 void secondRoomFunction::watchOutAd() {
   show(adPanel_, false);
-  if (!ads().canShow()) {
+  // The room's outing offer holds the ad and lowers "bouttime" when it closes.
+  AdOffer* offer = adOffer(*this, "outing");
+  if (!offer || !offer->hasAd()) {
     store().set(keys::adwait, 2);
     adToast_.show(*this, 3.5);
+    if (offer) offer->askAgain();
     return;
   }
-  store().set(keys::adwait, 1);
-  // The reward may come after the room has gone: it only writes the store.
-  SettingsStore* s = &store();
-  RewardedAdCallbacks done;
-  done.onRewarded = [s] { s->set(keys::bouttime, kWaitAfterAd); };
-  ads().show(std::move(done));
-  refreshDeparture();
+  offer->adYes();
 }
 
 // ----------------------------------------------------------- closing story

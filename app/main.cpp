@@ -53,6 +53,8 @@ Scripted play with no window (see docs/headless-scripts.md):
   --headless --script FILE [--clock 2026-03-07T18:05:09Z] [--tz +09:00]
              [--seed N] [--data-dir DIR] [--scene NAME] [--resources DIR]
              [--window WxH]  (the size of the script's screenshots)
+             [--local-ads]   (the desktop's sponsor cards and consent dialog
+                              instead of the scripted ad network)
   --script -            read the script from standard input, a line at a time
 
   --help                show this help
@@ -62,7 +64,7 @@ Keys: Escape or Backspace is the back key; F11 toggles full screen.
 )";
 
 struct Args {
-  bool help = false, version = false, headless = false, fullscreen = false, network = false;
+  bool help = false, version = false, headless = false, fullscreen = false, network = false, localAds = false;
   std::optional<fs::path> dataDir, script, screenshot, resources;
   std::optional<std::string> scene, clock, tz, seed, window, after, quitAfter, playEnding, page;
 };
@@ -110,6 +112,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
 int runHeadless(const Args& a) {
   if (!a.script) return usageError("--headless needs --script FILE");
   ll::HeadlessOptions o;
+  o.localAds = a.localAds;
   if (a.scene) o.firstScene = *a.scene;
   if (a.clock) {
     o.start = ll::moment::parseIso(*a.clock);
@@ -243,6 +246,7 @@ int main(int argc, char** argv) {
     else if (flag == "--headless") a.headless = true;
     else if (flag == "--fullscreen") a.fullscreen = true;
     else if (flag == "--network") a.network = true;
+    else if (flag == "--local-ads") a.localAds = true;
     else if (flag == "--data-dir") ok = take(a.dataDir);
     else if (flag == "--script") ok = take(a.script);
     else if (flag == "--screenshot") ok = take(a.screenshot);

@@ -80,8 +80,16 @@ void HeadlessGame::start() {
   s.resources = resources_.get();
   s.device = device_.get();
   s.audio = &audio_;
-  s.ads = &ads_;
-  s.consent = &consent_;
+  // Each start is a new process to the ad network: nothing initialised,
+  // nothing waiting; the consent answer is kept, as a device keeps it.
+  callbacks_.clear();
+  ads_.restart();
+  consent_.restart();
+  localAds_ = std::make_unique<LocalSponsorAds>(callbacks_);
+  if (!localConsent_) localConsent_ = std::make_unique<LocalConsent>(callbacks_, device_->dataDir() / "ads-consent.txt");
+  s.ads = options_.localAds ? static_cast<RewardedAds*>(localAds_.get()) : &ads_;
+  s.consent = options_.localAds ? static_cast<Consent*>(localConsent_.get()) : &consent_;
+  s.callbacks = &callbacks_;
   s.textLayout = options_.textLayout;
   game_ = std::make_unique<Game>(s);
   ++starts_;

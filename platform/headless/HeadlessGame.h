@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/ads/Ads.h"
+#include "platform/ads/LocalAds.h"
+#include "platform/ads/ScriptedAds.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Device.h"
 #include "platform/random/Random.h"
@@ -48,6 +50,9 @@ struct HeadlessOptions {
   const TextLayout* textLayout = nullptr;
   // Opens the store for a start; the driver's default is the memory disk.
   std::function<std::unique_ptr<SettingsStore>(const std::filesystem::path& dataDir)> openStore;
+  // The desktop's own sponsor cards and consent dialog instead of the
+  // scripted network (whose answers a test sets through ads() and consent()).
+  bool localAds = false;
 };
 
 class HeadlessGame {
@@ -103,8 +108,13 @@ class HeadlessGame {
   Resources& resources() { return *resources_; }
   RecordingAudio& audio() { return audio_; }
   HeadlessDevice& device() { return *device_; }
-  LocalRewardedAds& ads() { return ads_; }
-  LocalConsent& consent() { return consent_; }
+  // The scripted network and consent service: what they answer, what they were asked.
+  ScriptedAds& ads() { return ads_; }
+  ScriptedConsent& consent() { return consent_; }
+  // The desktop's providers, used with HeadlessOptions::localAds.
+  LocalSponsorAds& localAds() { return *localAds_; }
+  LocalConsent& localConsent() { return *localConsent_; }
+  GameThreadQueue& callbacks() { return callbacks_; }
   const std::shared_ptr<MemoryDisk>& disk() const { return disk_; }
   int starts() const { return starts_; }
 
@@ -119,8 +129,11 @@ class HeadlessGame {
   std::unique_ptr<Resources> resources_;
   RecordingAudio audio_;
   std::unique_ptr<HeadlessDevice> device_;
-  LocalRewardedAds ads_;
-  LocalConsent consent_;
+  GameThreadQueue callbacks_;
+  ScriptedAds ads_{callbacks_};
+  ScriptedConsent consent_{callbacks_};
+  std::unique_ptr<LocalSponsorAds> localAds_;
+  std::unique_ptr<LocalConsent> localConsent_;
   std::shared_ptr<MemoryDisk> disk_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Game> game_;

@@ -244,6 +244,10 @@ class Runner {
       advance(w);
     } else if (cmd == "close-for" || cmd == "clock-back") {
       moveClock(w, cmd);
+    } else if (cmd == "ads") {
+      ads(w);
+    } else if (cmd == "consent") {
+      consentSays(w);
     } else if (cmd == "dump") {
       noMore(w, cmd);
       if (!closed()) ensureRunning(cmd);
@@ -252,6 +256,39 @@ class Runner {
     } else {
       throw LineError("unknown command '" + cmd + "'");
     }
+  }
+
+  // What the scripted ad network does from now on.
+  void ads(Words& w) {
+    const std::string what(w.next());
+    noMore(w, "ads");
+    ScriptedAds& a = game_.ads();
+    if (what == "ready") a.fill = ScriptedAds::Fill::Ready;
+    else if (what == "not-ready") a.fill = ScriptedAds::Fill::NotReady;
+    else if (what == "error") a.fill = ScriptedAds::Fill::Error;
+    else if (what == "watched") a.watchToEnd = true;
+    else if (what == "skipped") a.watchToEnd = false;
+    else throw LineError("ads needs ready, not-ready, error, watched or skipped");
+  }
+
+  // What the scripted consent service and the player answer from now on.
+  void consentSays(Words& w) {
+    const std::string what(w.next());
+    ScriptedConsent& c = game_.consent();
+    if (what == "update-error" || what == "form-error") {
+      const std::string text(w.rest());
+      if (text.empty()) throw LineError("consent " + what + " needs the error's words");
+      (what == "update-error" ? c.updateError : c.formError) = text;
+      return;
+    }
+    noMore(w, "consent");
+    if (what == "allowed") c.player = {true, false};
+    else if (what == "allowed-with-sale") c.player = {true, true};
+    else if (what == "refused") c.player = {false, false};
+    else if (what == "not-required") c.formRequired = false;
+    else if (what == "no-errors") c.updateError = c.formError = "";
+    else throw LineError("consent needs allowed, allowed-with-sale, refused, not-required, no-errors, "
+                         "update-error TEXT or form-error TEXT");
   }
 
   static void noMore(Words& w, const std::string& cmd) {

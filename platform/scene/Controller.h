@@ -43,6 +43,7 @@ class Device;
 class AudioSystem;
 class RewardedAds;
 class Consent;
+class GameThreadQueue;
 struct Input;
 
 class Controller {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/ads/Ads.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneLoader.h"
@@ -380,6 +381,8 @@ void Game::frame() {
     if (!c->object().activeInHierarchy()) continue;
     guarded(*c, "update", [c] { c->update(); });
   }
+  if (services_.callbacks)
+    for (auto& e : services_.callbacks->drain()) reportError(std::move(e));
   sequences_.tick(frameCount_);
 
   const float dt = float(kFrameSeconds);

@@ -6,7 +6,8 @@
 //   1. a requested scene load completes (old scene destroyed, new one awake)
 //   2. the back key: closes the open panels, if any; else the scene sees it
 //   3. start() of controllers that have not started and are active
-//   4. update() of active controllers (touches were delivered just before)
+//   4. update() of active controllers (touches were delivered just before),
+//      then what the ads and consent services answered since the last frame
 //   5. sequences whose wait ends now resume
 //   6. animators advance, audio follows its sources
 //   7. objects destroyed during the frame go, with their sequences
@@ -47,6 +48,7 @@ struct Services {
   AudioSystem* audio = nullptr;
   RewardedAds* ads = nullptr;
   Consent* consent = nullptr;
+  GameThreadQueue* callbacks = nullptr;  // what the ads and consent services answered, run each frame
   const TextLayout* textLayout = nullptr;  // an estimate when null
 };
 

@@ -155,8 +155,13 @@ int DesktopApp::open(const DesktopOptions& options) {
   s.resources = resources_.get();
   s.device = device_.get();
   s.audio = audio_.get();
-  s.ads = &ads_;
-  s.consent = &consent_;
+  // The desktop's own sponsor cards and consent dialog; the answer is kept
+  // beside the save, in the platform's own file.
+  ads_ = std::make_unique<LocalSponsorAds>(callbacks_);
+  consent_ = std::make_unique<LocalConsent>(callbacks_, opened.dataDir / "ads-consent.txt");
+  s.ads = ads_.get();
+  s.consent = consent_.get();
+  s.callbacks = &callbacks_;
   s.textLayout = layout_.get();
   game_ = std::make_unique<Game>(s);
   input_ = std::make_unique<InputRouter>(*game_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ads/Ads.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
@@ -103,8 +104,9 @@ class DesktopApp {
   std::unique_ptr<Random> random_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<DesktopDevice> device_;
-  LocalRewardedAds ads_;
-  LocalConsent consent_;
+  GameThreadQueue callbacks_;
+  std::unique_ptr<LocalSponsorAds> ads_;
+  std::unique_ptr<LocalConsent> consent_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<InputRouter> input_;

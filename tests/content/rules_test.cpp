@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "_Script/AdRules.h"
 #include "_Script/CSVReader.h"
 #include "_Script/GameRules.h"
 #include "_Script/Keys.h"
@@ -500,6 +501,23 @@ TEST(KitchenRules, TheDishesAndTheIceboxHoldTogether) {
   EXPECT_EQ(k.tableRow(10, 0), 10);
   EXPECT_EQ(k.nameRow(11, 0), 19);
   EXPECT_EQ(k.tableRow(4, 20), 4) << "a regular dish keeps its row";
+}
+
+TEST(Rules, EveryPlaceWithOffersHasItsOwnCountAndItsOwnWait) {
+  const AdRules ads(res());
+  for (const auto& p : ads.problems) ADD_FAILURE() << p;
+  std::set<std::string> places, counts;
+  for (const auto& p : ads.places) {
+    places.insert(p.place);
+    EXPECT_TRUE(counts.insert(p.cooldownKey).second) << p.cooldownKey << " counts for two places";
+    EXPECT_GT(p.refill, 0) << p.place;
+    EXPECT_GT(p.outingValue, 0) << p.place;
+  }
+  EXPECT_EQ(places, (std::set<std::string>{"upper", "lower", "park", "city"}));
+  for (std::string_view kind : kAdKinds) EXPECT_FALSE(adUnit(kind).empty()) << kind << " has no ad unit";
+  // Checked against the table itself: a bad row is refused, not guessed at.
+  const AdRules broken(Resources({std::string(LL_TEST_RESOURCES) + "/adsfixture/broken"}));
+  EXPECT_EQ(broken.problems.size(), 3u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/Ads.h"
+#include "platform/ads/ScriptedAds.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Device.h"
 #include "platform/random/Random.h"
@@ -45,6 +45,7 @@ class SceneGame {
     s.audio = &audio;
     s.ads = &ads;
     s.consent = &consent;
+    s.callbacks = &callbacks;
     s.textLayout = layout;
     game = std::make_unique<ll::Game>(s);
     EXPECT_TRUE(game->loadScene(scene));
@@ -62,8 +63,9 @@ class SceneGame {
   ll::Resources resources;
   ll::HeadlessDevice device{"/tmp", "/tmp"};
   ll::RecordingAudio audio;
-  ll::LocalRewardedAds ads;
-  ll::LocalConsent consent;
+  ll::GameThreadQueue callbacks;
+  ll::ScriptedAds ads{callbacks};
+  ll::ScriptedConsent consent{callbacks};
   std::unique_ptr<ll::Game> game;
 };
 

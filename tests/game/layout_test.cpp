@@ -318,6 +318,52 @@ TEST_P(Layout, TheShopsPanelsKeepToTheGrid) {
   }
 }
 
+// The talk refill's offer in each room: its button beside the talk dock, its
+// window, its notices and the waiting screen with its help. The button shows
+// in the front view only.
+TEST_P(Layout, TheOffersKeepToTheGrid) {
+  auto offered = [](int talk) {
+    return [talk](SettingsStore& s) {
+      s.setInt("secf", -1);
+      s.setInt("secf2", -1);
+      s.setInt("talk", talk);
+      s.setString("TalkLastTime", moment::format(std::chrono::system_clock::now()));
+    };
+  };
+  restart(offered(5));
+  g->advance(3.0);
+  check("the refill offered");
+  if (GetParam().back) {
+    EXPECT_FALSE(g->visible("TalkAd/Button"));
+    return;
+  }
+  g->tap("TalkAd/Button");
+  check("the refill's window");
+  g->tap("TalkAd/Offer/Yes");
+  check("the refill refused: talks full");
+  g->ads().fill = ScriptedAds::Fill::NotReady;
+  restart(offered(2));
+  g->advance(3.0);
+  g->tap("TalkAd/Button");
+  g->tap("TalkAd/Offer/Yes");
+  ASSERT_TRUE(g->visible("AdWaiting/Screen"));
+  check("the waiting screen");
+  g->tap("AdWaiting/Screen/HelpButton");
+  check("the waiting screen's help");
+  g->tap("AdWaiting/Screen/Help");
+  // A miss's load failed too: the next attempt asks again, and then there is one.
+  g->ads().fill = ScriptedAds::Fill::Ready;
+  g->tap("AdWaiting/Screen/Again");
+  g->tap("TalkAd/Offer/Yes");
+  g->tap("AdWaiting/Screen/Close");
+  g->advance(0.5);
+  g->tap("TalkAd/Button");
+  g->tap("TalkAd/Offer/Yes");
+  g->advance(0.2);
+  ASSERT_TRUE(g->visible("TalkAd/Done"));
+  check("talks restored");
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
                          ::testing::Values(Setting{"Main", false, 0}, Setting{"Main", true, 0}, Setting{"Main", false, 1},
                                            Setting{"Main", true, 1}, Setting{"Main2", false, 0},
@@ -432,6 +478,8 @@ TEST_P(UpperLayout, TheRoomsTouchesAndWindowsKeepApart) {
   g->tap(GetParam().back ? "Room/BackWall/LookOutBack" : "Room/FrontWall/LookOut");
   check("the window view with the cat and the milk");
   g->tap("WindowView/View/Milk");
+  check("the milk's doubling offer");
+  g->tap("WindowView/Offer/No");
   check("the milk card");
   g->tap("WindowView/Card/Close");
   g->tap("WindowView/View/MilkBox");

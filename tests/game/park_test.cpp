@@ -305,12 +305,13 @@ TEST_F(Forest, TheAdOfferOpensOverTheWindowAndTheBackKeyClosesBoth) {
 TEST_F(Forest, TheOffersVideoShortensTheNextWalk) {
   for (bool ready : {false, true}) {
     SCOPED_TRACE(ready ? "an ad ready" : "no ad ready");
+    g.ads().fill = ready ? ScriptedAds::Fill::Ready : ScriptedAds::Fill::NotReady;
     arrive([](SettingsStore& s) {
       s.setInt(kCode + "h", 999);
       s.setInt("outtimeonpark", 1);
       s.setInt("foresttime", 9);
     });
-    if (ready) g.ads().load("forest", {});
+    g.advance(3.0);  // the consent's answer and the outing offer's load
     g.store().setString("outlasttimepark", momentAgo(g, 0s));
     openWindow();
     g.tap(kForest + "Ad");

@@ -94,7 +94,7 @@ TEST_F(Sleep, TheSleepCountsDownAndWakesOnceAtFiveHoursFiftyNine) {
   EXPECT_EQ(g.require(kSleeper).animator()->currentState(), "sleep3");
   EXPECT_EQ(g.text(kCountdown), "05:59");
   EXPECT_FALSE(g.visible(kBedTouch)) << "no second sleep while he sleeps";
-  EXPECT_FALSE(g.visible(kAlarm)) << "no sleep ad in this game yet";
+  EXPECT_TRUE(g.visible(kAlarm)) << "the alarm offers the sleep shortcut";
   EXPECT_EQ(g.audio().log().back().clip, "Sound/SE/bedSound");
 
   pass(5h + 58min);

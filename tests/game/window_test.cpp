@@ -42,8 +42,13 @@ class Window : public RoomTest {
     restartWith([&](SettingsStore& s) { s.setString("milktime", momentAgo(g, d)); });
     lookOut();
   }
-  void takeMilk() {
+  // The full box offers the doubling ad first; these deliveries say no to it.
+  void tapMilk() {
     g.tap(kMilk);
+    if (g.visible("WindowView/Offer")) g.tap("WindowView/Offer/No");
+  }
+  void takeMilk() {
+    tapMilk();
     ASSERT_TRUE(g.visible(kCard));
     g.tap("WindowView/Card/Close");
   }
@@ -69,6 +74,7 @@ TEST_F(Window, TheMilkComesNineHoursFiftyNineAfterTheLastAndATouchSeesItArrive) 
   // on it takes the milk instead of telling a wait that is over.
   g.clock().advance(1min);
   g.tap(kBox);
+  if (g.visible("WindowView/Offer")) g.tap("WindowView/Offer/No");
   EXPECT_TRUE(g.visible(kCard));
   EXPECT_FALSE(g.visible(kToast)) << "the touch stopped the not-yet notice";
   g.tap("WindowView/Card/Close");
@@ -103,7 +109,7 @@ TEST_F(Window, ADeliveryPaysShowsTheDaysCardAndMovesToTheNextRow) {
   // A new game's first delivery uses row 1.
   lookOut();
   EXPECT_TRUE(g.visible(kMilk)) << "a new game's milk is there at once";
-  g.tap(kMilk);
+  tapMilk();
   EXPECT_EQ(g.text("WindowView/Card/Name"), "Today's " + milkCell(1, "1"));
   EXPECT_EQ(g.store().getInt("milkText"), 2);
   for (const auto& c : cases) {
@@ -113,7 +119,7 @@ TEST_F(Window, ADeliveryPaysShowsTheDaysCardAndMovesToTheNextRow) {
     });
     const int cold = coldRain(g), hot = hotRain(g), heart = hearts(g);
     lookOut();
-    g.tap(kMilk);
+    tapMilk();
     ASSERT_TRUE(g.visible(kCard)) << c.stored;
     EXPECT_EQ(g.text("WindowView/Card/Name"), "Today's " + milkCell(c.row, "1")) << c.stored;
     EXPECT_EQ(g.text("WindowView/Card/Line1"), milkCell(c.row, "2")) << c.stored;
@@ -133,7 +139,7 @@ TEST_F(Window, TheCardSpeaksRussian) {
   firstStart();
   restartWith([](SettingsStore& s) { s.setInt("langfordata", 1); });
   lookOut();
-  g.tap(kMilk);
+  tapMilk();
   const std::string name = CSVReader::Read(g.resources(), "Talk/todaymilk_ru").text(1, "1");
   EXPECT_EQ(g.text("WindowView/Card/Name"), name + " дня");
   EXPECT_EQ(g.picture("WindowView/Card/Frame"), "UI/Window/card_ru");
@@ -184,7 +190,7 @@ TEST_F(Window, TheTenthDeliveryPlaysTheMilkEndingOnce) {
     });
     const int cold = coldRain(g);
     lookOut();
-    g.tap(kMilk);
+    tapMilk();
     g.frames(1);
     EXPECT_EQ(g.visible(kEnding), c.plays) << c.counted << " " << c.ended;
     EXPECT_EQ(g.store().getInt("milkending"), c.ended || c.plays ? 1 : 0);
@@ -206,7 +212,7 @@ TEST_F(Window, TheTenthDeliveryPlaysTheMilkEndingOnce) {
     g.start();
     enterRoom(g);
     lookOut();
-    g.tap(kMilk);
+    tapMilk();
     g.frames(1);
     ASSERT_EQ(g.visible(kEnding), delivery == 10) << delivery;
   }

@@ -240,6 +240,9 @@ TEST(Script, StopsAtTheFirstCommandThatCannotBeCarriedOut) {
   } cases[] = {
       {"advance 1\ntap Canvas/Nope\ndump\n", "line 2: no object 'Canvas/Nope'"},
       {"fly away\n", "line 1: unknown command 'fly'"},
+      {"ads sometimes\n", "line 1: ads needs ready, not-ready, error, watched or skipped"},
+      {"consent update-error\n", "line 1: consent update-error needs the error's words"},
+      {"consent maybe\n", "line 1: consent needs allowed"},
       {"set x number 3\n", "line 1: type must be int, float or string"},
       {"\nclose-for soon\n", "line 2: 'soon' is not a duration"},
       // Beyond what the device clock holds: refused, never wrapped round.

@@ -300,6 +300,17 @@ def write_section(heading, section):
         fh.write(text)
 
 
+def inventory_rows(paths, use):
+    """The lines of an inventory section's table: each picture's path, its
+    size as its file says, and `use(path)`, in path order."""
+    rows = ["| path | size | use |", "|---|---|---|"]
+    for p in sorted(set(paths)):
+        head = open(os.path.join(RES, p + ".svg"), encoding="utf-8").read(400)
+        m = re.search(r'width="(\d+)" height="(\d+)"', head)
+        rows.append("| `%s` | %sx%s | %s |" % (p, m.group(1), m.group(2), use(p)))
+    return rows
+
+
 # ---------------------------------------------------------------- the room writer
 # The room and interface scripts build a picture shape by shape on an Svg
 # document, with these names for the palette's tones.
