@@ -513,6 +513,7 @@ class LowerLayout : public Layout {
 };
 
 TEST_P(LowerLayout, TheRoomsTouchesAndWindowsKeepApart) {
+  g->ads().fill = ScriptedAds::Fill::NotReady;  // the departure's ad offer says none is ready
   auto furnished = [](SettingsStore& s) {
     for (const char* box : {"seedbox", "drawerbox", "gasrangebox", "iceboxbox", "doorbox"}) s.setInt(box, 1);
     for (const char* key : {"settutle", "setgoldfish", "cffin"}) s.setInt(key, 1);
