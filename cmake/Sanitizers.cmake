@@ -14,6 +14,12 @@ endif()
 if(LL_SANITIZE)
   add_compile_options(-fsanitize=${LL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${LL_SANITIZE})
+  # Clang 14 cannot emit the function-type check's prologue beside the fuzz
+  # coverage counters in a coroutine ("Cannot represent a difference across
+  # sections"); the sanitizer build without fuzzing keeps that check.
+  if(LL_FUZZ AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # The sanitizers' settings are compiled into each executable, so a test, the
