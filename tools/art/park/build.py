@@ -2,10 +2,10 @@
 """Builds the park's pictures: its two views in every season and their
 night looks, the stalls, the visitors and their spot, the parasol, the
 leaf, the bucket, the leaf plant, the treasure, the note store's entrance,
-the park's windows and notices and the help of the first visit, in English
-and Russian; and their section of docs/art-inventory.md.
+the park's windows and notices and the help of the first visit, the park shop's goods, marks and
+help (shop.py), in English and Russian; and their section of docs/art-inventory.md.
 
-    /usr/bin/python3 tools/art/park/build.py [scenes] [things] [windows]
+    /usr/bin/python3 tools/art/park/build.py [scenes] [things] [windows] [shop]
 
 Needs python3-fonttools and the game's fonts (fonts-lato, fonts-paratype).
 Edit the scripts here and run it again; never edit the output by hand.
@@ -24,6 +24,7 @@ import svgkit     # noqa: E402
 import scenes     # noqa: E402
 import things     # noqa: E402
 import windows    # noqa: E402
+import shop       # noqa: E402
 
 
 HEADING = "## Park"
@@ -64,6 +65,8 @@ def main(only):
         paths += things.build()
     if not only or "windows" in only:
         paths += windows.build()
+    if not only or "shop" in only:
+        paths += shop.build()
     for p in paths:
         print(p)
     if not only:
