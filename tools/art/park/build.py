@@ -48,7 +48,12 @@ def section(paths):
              "night looks (`park_night`, `park_night_market`) are veils with the glow of the lamps and the "
              "moon, laid over each view's things. The visitor spot is a sheet of three (240 x 170: empty, the "
              "pet seller's, the painting seller's), the bucket a sheet of two (75 x 80: empty, with rain). "
-             "Every window and help page has a Russian picture (`_ru`); the words in them are paths.")
+             "Every window and help page has a Russian picture (`_ru`); the words in them are paths. "
+             "The park shop's goods (`UI/ParkShop/`, `shop.py`) are sheets of 140 x 112 frames numbered as "
+             "Rules/park_goods numbers them (the pet colours four a pet in the pets' order, its own colour first; "
+             "the flowers, then the pots), the three painting slots' sheets, the sold-out and just-sold marks and "
+             "the plate a dish is eaten from; its help pages are `park_help03` to `park_help08` and "
+             "`park_help_ru(4)` to `park_help_ru(9)`.")
     L.append("")
     L.append("| path | size |")
     L.append("|---|---|")
