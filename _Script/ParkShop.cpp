@@ -268,6 +268,10 @@ void ParkShop::drawGood(size_t i, const ParkGood& g) {
   show(r.justSold, !covered && sold);
   show(r.cover, covered);
   setText(r.coverText, covered ? line(g.cover) : "");
+  // The cover says it all: the row's own words go while it stands.
+  for (GameObject* o : {r.name, r.note}) show(o, !covered);
+  if (covered)
+    for (GameObject* price : {r.clover, r.cold, r.hot}) show(price ? price->parent() : nullptr, false);
 }
 
 // ---------------------------------------------------------------- buying
@@ -434,6 +438,9 @@ void ParkShop::showPrices(GameObject* clover, GameObject* cold, GameObject* hot,
 // -------------------------------------------------------------- notices
 
 void ParkShop::notEnough() {
+  // One notice at a time.
+  flowerToast_.hide();
+  iceboxToast_.hide();
   if (auto* t = findController<OutingToast>()) t->needMoney();
   else sound("cancleSound");
 }

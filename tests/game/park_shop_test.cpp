@@ -224,9 +224,9 @@ TEST_F(ParkShopTest, TheTwentiethDishPlacesItsSouvenir) {
   EXPECT_EQ(g().store().getInt("lovepoint"), 17);
   EXPECT_EQ(g().store().getInt("pfcount"), 19);
   EXPECT_EQ(g().store().getInt("pffin"), 0);
-  EXPECT_TRUE(g().visible(kShop + "Dish")) << "he eats it at once";
+  EXPECT_TRUE(g().visible("ParkShopPages/Dish/Plate")) << "he eats it at once";
   EXPECT_FALSE(g().visible(kShop + "Window"));
-  g().tap(kShop + "Dish");
+  g().tap("ParkShopPages/Dish/Plate");
   g().tap(kBack + "NightStall");
   buy(0);
   EXPECT_EQ(clovers(), 0);
@@ -235,7 +235,7 @@ TEST_F(ParkShopTest, TheTwentiethDishPlacesItsSouvenir) {
   EXPECT_EQ(g().store().getInt("setoutgoods"), 5);
   EXPECT_TRUE(g().visible("OutingToasts/Souvenir"));
   // No clovers left: refused, nothing changes.
-  g().tap(kShop + "Dish");
+  g().tap("ParkShopPages/Dish/Plate");
   g().tap(kBack + "NightStall");
   buy(1);
   EXPECT_TRUE(refused());
@@ -337,10 +337,10 @@ TEST_F(ParkShopTest, EachPanelOpensItsOwnHelpPageInEitherLanguage) {
     arrive([&](SettingsStore& s) { s.setInt("langfordata", language); });
     g().tap(kBack + "DayStall");
     g().tap(kShop + "Window/Card/Help");
-    EXPECT_EQ(g().picture(kShop + "Help/Page"),
+    EXPECT_EQ(g().picture("ParkShopPages/Help/Page"),
               language ? "UI/park_playground/park_help_ru(5)" : "UI/park_playground/park_help04");
-    g().tap(kShop + "Help");
-    EXPECT_FALSE(g().visible(kShop + "Help"));
+    g().tap("ParkShopPages/Help");
+    EXPECT_FALSE(g().visible("ParkShopPages/Help"));
     EXPECT_TRUE(g().visible(kShop + "Window")) << "the page closes alone";
     g().back();
     EXPECT_FALSE(g().visible(kShop + "Window"));
