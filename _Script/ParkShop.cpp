@@ -244,7 +244,9 @@ void ParkShop::drawPainting(size_t i) {
   show(r.picture, painting >= 0 || sold);
   setText(r.name, painting >= 0 && !sold ? paintingName(slot, painting) : line(sold ? "just_sold" : "sold_out"));
   setText(r.note, line("slot_" + std::to_string(slot)));
-  showPrices(r.clover, r.cold, r.hot, Price{s.inOrder() ? storyPrice() : s.price, 0, 0}, false);
+  // A price only for what can be bought: the story slot's would already be the next one's.
+  showPrices(r.clover, r.cold, r.hot, Price{painting >= 0 && !sold ? (s.inOrder() ? storyPrice() : s.price) : 0, 0, 0},
+             false);
   show(r.buy, painting >= 0 && !sold);
   show(r.soldOut, painting < 0 && !sold);
   show(r.justSold, sold);
