@@ -1,9 +1,9 @@
 #include "_Script/ParkShopRules.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "_Script/CSVReader.h"
+#include "_Script/TableCells.h"
 #include "platform/scene/Controller.h"
 #include "platform/scene/Game.h"
 #include "platform/store/SettingsStore.h"
@@ -16,47 +16,16 @@ bool all(const std::vector<Condition>& cs, const SettingsStore& s) {
   return std::all_of(cs.begin(), cs.end(), [&](const Condition& c) { return c.met(s); });
 }
 
-struct Reader {
-  const CsvTable& t;
-  std::string name;
-  std::vector<std::string>& problems;
-  std::string where(int row) const { return name + " row " + std::to_string(row + 1); }
-  int integer(int row, const char* column) {
-    const CsvValue* v = t.cell(row, column);
-    if (!v || !std::holds_alternative<std::int32_t>(*v)) {
-      problems.push_back(where(row) + ": '" + column + "' must be an integer");
-      return 0;
-    }
-    return std::get<std::int32_t>(*v);
+// The keys a purchase writes: "marimo=1 setmarimo=1".
+std::vector<KeyWrite> writes(Cells& c, int row, const char* column) {
+  std::vector<KeyWrite> out;
+  for (const auto& w : c.words(row, column)) {
+    auto k = Condition::parse(w);
+    if (k && k->exact) out.push_back({k->key, k->value});
+    else c.problems.push_back(c.where(row) + ": '" + w + "' is no key=value");
   }
-  std::string text(int row, const char* column) {
-    std::string s = t.text(row, column);
-    return s == "-" ? std::string() : s;
-  }
-  std::vector<std::string> words(int row, const char* column) {
-    std::vector<std::string> out;
-    std::istringstream in(text(row, column));
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-  }
-  std::vector<Condition> conditions(int row, const char* column) {
-    std::vector<Condition> out;
-    for (const auto& w : words(row, column)) {
-      if (auto c = Condition::parse(w)) out.push_back(*c);
-      else problems.push_back(where(row) + ": '" + w + "' is no condition");
-    }
-    return out;
-  }
-  std::vector<KeyWrite> writes(int row, const char* column) {
-    std::vector<KeyWrite> out;
-    for (const auto& w : words(row, column)) {
-      auto c = Condition::parse(w);
-      if (c && c->exact) out.push_back({c->key, c->value});
-      else problems.push_back(where(row) + ": '" + w + "' is no key=value");
-    }
-    return out;
-  }
-};
+  return out;
+}
 
 }  // namespace
 
@@ -75,13 +44,13 @@ ParkShopRules::ParkShopRules(const Resources& resources) { read(resources); }
 
 void ParkShopRules::read(const Resources& res) {
   const CsvTable panelTable = CSVReader::Read(res, "Rules/park_panels");
-  Reader p{panelTable, "Rules/park_panels", problems};
+  Cells p{panelTable, "Rules/park_panels", problems};
   for (int r = 0; r < panelTable.size(); ++r)
     panels.push_back({p.text(r, "panel"), p.text(r, "title"), p.text(r, "sheet"), p.integer(r, "help"),
                       p.conditions(r, "opens"), p.text(r, "refusal")});
 
   const CsvTable goodTable = CSVReader::Read(res, "Rules/park_goods");
-  Reader g{goodTable, "Rules/park_goods", problems};
+  Cells g{goodTable, "Rules/park_goods", problems};
   for (int r = 0; r < goodTable.size(); ++r) {
     ParkGood good;
     good.panel = g.text(r, "panel");
@@ -95,7 +64,7 @@ void ParkShopRules::read(const Resources& res) {
     good.cover = g.text(r, "cover");
     good.toast = g.conditions(r, "toast");
     good.owned = g.conditions(r, "owned");
-    good.writes = g.writes(r, "writes");
+    good.writes = writes(g, r, "writes");
     good.love = g.integer(r, "love");
     good.souvenir = g.integer(r, "souvenir");
     if (!panel(good.panel)) problems.push_back(g.where(r) + ": no panel '" + good.panel + "'");
@@ -105,7 +74,7 @@ void ParkShopRules::read(const Resources& res) {
   }
 
   const CsvTable slotTable = CSVReader::Read(res, "Rules/park_paintings");
-  Reader s{slotTable, "Rules/park_paintings", problems};
+  Cells s{slotTable, "Rules/park_paintings", problems};
   for (int r = 0; r < slotTable.size(); ++r) {
     PaintingSlot slot{s.integer(r, "slot"), s.text(r, "letter"), s.integer(r, "paintings"), s.integer(r, "price"),
                       s.text(r, "priceKey"), s.integer(r, "step")};
