@@ -203,6 +203,12 @@ void ParkShop::buildRows() {
     if (r.root) r.root->destroy();
   rows_.clear();
   shown_.clear();
+  // Each list opens at its top, however far the last one was scrolled.
+  if (GameObject* box = list_->parent(); box && box->scroll()) {
+    ScrollView& view = *box->scroll();
+    if (view.hasRest) list_->setLocalPosition(view.rest);
+    view.offset = 0;
+  }
   const ParkShopRules& rules = parkShopRules(*this);
   const size_t count = panel_ == kPaintings ? rules.slots.size() : rules.goodsOf(panel_).size();
   if (panel_ != kPaintings) shown_ = rules.goodsOf(panel_);

@@ -205,6 +205,10 @@ TEST_F(ParkShopTest, EachPetColourRowColoursItsOwnPet) {
   EXPECT_EQ(g().store().getInt("settutlecolor"), 2);
   EXPECT_EQ(clovers(), 77);
   EXPECT_TRUE(g().visible(rowPath(4) + "/JustSold"));
+  // Scrolled down the colours, the pets' list opens at its top.
+  g().scroll("ParkShop/Window/Card/List", 800);
+  g().tap(kShop + "Window/Card/PetTabs/Pets");
+  EXPECT_EQ(g().touch(rowPath(0) + "/Buy"), rowPath(0) + "/Buy");
 }
 
 // ---------------------------------------------------------------- the night market
