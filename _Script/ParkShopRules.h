@@ -5,22 +5,20 @@
 // (Rules/park_paintings). Controllers reach them through parkShopRules(*this);
 // tests read the same tables.
 //
-// Two orders meet here. The pet shop lists the pets as their numbers run,
-// marimo 0, rabbit 1, turtle 2, goldfish 3 (kPetOrder); the pet colour shop
-// lists its rows marimo, turtle, goldfish, rabbit (kPetColourRowOrder), each
-// row's `item` being the colour 1 to 3 and its `need` the pet it colours.
+// Two orders meet here (both named in ShopRules.h). The pet shop lists the
+// pets as their numbers run, marimo 0, rabbit 1, turtle 2, goldfish 3
+// (kPetOrder); the pet colour shop lists its rows marimo, turtle, goldfish,
+// rabbit (kPetColourRows), each row's `item` being the colour 1 to 3 and its
+// `need` the pet it colours.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "_Script/GameRules.h"
+#include "_Script/ShopRules.h"
 
 namespace ll {
-
-inline constexpr std::array<std::string_view, 4> kPetOrder = {"marimo", "rabbit", "tutle", "goldfish"};
-inline constexpr std::array<std::string_view, 4> kPetColourRowOrder = {"marimo", "tutle", "goldfish", "rabbit"};
 
 // A key written by a purchase: "marimo=1".
 struct KeyWrite {

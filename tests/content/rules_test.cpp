@@ -586,31 +586,38 @@ TEST(ParkShopRules, EveryGoodHasItsWordsItsPictureAndItsPrice) {
 
 // The pets run marimo, rabbit, turtle, goldfish; their colour rows run
 // marimo, turtle, goldfish, rabbit, three a pet, each row owned and written
-// under its own pet's colour key and shown on the pet's own frames.
+// under its own pet's colour key (the hotel's, Rules/pets) and shown on the
+// pet's own frames.
 TEST(ParkShopRules, ThePetColourRowsRunInTheirOwnOrder) {
   const auto pets = parkShop().goodsOf("pets");
-  ASSERT_EQ(pets.size(), kPetOrder.size());
+  ASSERT_EQ(pets.size(), std::size(kPetOrder));
   for (size_t i = 0; i < pets.size(); ++i) {
     EXPECT_EQ(pets[i]->item, int(i));
-    EXPECT_EQ(pets[i]->writes.at(0).key, kPetOrder[i]);
+    ASSERT_EQ(shop().pets.size(), pets.size());
+    // What the hotel reads of the pet is what the adoption writes.
+    ASSERT_GE(pets[i]->writes.size(), 2u);
+    EXPECT_EQ(pets[i]->writes[0].key, shop().pets[i].owned);
+    EXPECT_EQ(pets[i]->writes[1].key, shop().pets[i].placed);
     EXPECT_EQ(pets[i]->frame, int(i));
   }
   const auto colours = parkShop().goodsOf("petcolours");
-  ASSERT_EQ(colours.size(), 3 * kPetColourRowOrder.size());
+  ASSERT_EQ(colours.size(), 3 * std::size(kPetColourRows));
   for (size_t r = 0; r < colours.size(); ++r) {
-    const std::string pet(kPetColourRowOrder[r / 3]);
+    const std::string pet(kPetColourRows[r / 3]);
     const int colour = int(r % 3) + 1;
     const ParkGood& g = *colours[r];
     SCOPED_TRACE(g.name);
     EXPECT_EQ(g.item, colour);
     ASSERT_EQ(g.need.size(), 1u);
     EXPECT_EQ(g.need[0].key, pet) << "a pet's colours need the pet";
-    const std::string key = "set" + std::string(pet == "goldfish" ? "fish" : pet) + "color";
+    const auto info = std::find_if(shop().pets.begin(), shop().pets.end(), [&](const PetInfo& p) { return p.pet == pet; });
+    ASSERT_NE(info, shop().pets.end());
+    const std::string key = info->colour;
     ASSERT_EQ(g.writes.size(), 2u);
     EXPECT_EQ(g.writes[0].key, key + std::to_string(colour));
     EXPECT_EQ(g.writes[1].key, key);
     EXPECT_EQ(g.writes[1].value, colour);
-    const auto at = std::find(kPetOrder.begin(), kPetOrder.end(), pet) - kPetOrder.begin();
+    const auto at = std::find(std::begin(kPetOrder), std::end(kPetOrder), pet) - std::begin(kPetOrder);
     EXPECT_EQ(g.frame, int(at) * 4 + colour) << "four frames a pet, in the pets' order";
   }
 }
