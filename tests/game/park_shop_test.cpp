@@ -211,6 +211,38 @@ TEST_F(ParkShopTest, EachPetColourRowColoursItsOwnPet) {
   EXPECT_EQ(g().touch(rowPath(0) + "/Buy"), rowPath(0) + "/Buy");
 }
 
+// A colour bought in the park is the one the pet wears at home, and the pet
+// hotel's colour button goes on from it: past the last colour owned it wraps
+// to the pet's own look, then comes round to the park's colour again.
+TEST_F(ParkShopTest, AColourBoughtInTheParkWrapsRoundInThePetHotel) {
+  arriveWithSeller("PetSeller", [](SettingsStore& s) {
+    for (const char* box : {"bookbox", "bedbox", "cabinetbox", "deskbox", "drawerbox"}) s.setInt(box, 1);
+    for (const char* k : {"rabbit", "setrabbit", "shopfpethotel", "shophelpfirst"}) s.setInt(k, 1);
+    s.setInt("unlockshop", 10);
+    s.setInt("place", 0);
+    s.setInt(kCode + "cv", 15);
+  });
+  g().tap(kBack + "PetSeller");
+  g().tap(kShop + "Window/Card/PetTabs/Colours");
+  g().scroll("ParkShop/Window/Card/List", 800);
+  buy(10);  // the rabbit's second colour
+  ASSERT_EQ(g().store().getInt("setrabbitcolor"), 2);
+  g().tap(kShop + "Window/Card/Close");
+  g().tap("GMtag/Menu/TopBar/MenuBar/Buttons/Home");
+  g().tap("GMtag/Menu/Dialogs/GoHome/Yes");
+  g().advance(1.6);
+  ASSERT_EQ(g().sceneName(), "Main");
+  enterRoom(g());
+  const std::string shop = "GMtag/Menu/Windows/Shop/Content/Shop/";
+  g().tap("GMtag/Menu/TopBar/MenuBar/Buttons/Shop");
+  g().tap(shop + "Tabs/Functions");
+  g().tap(shop + "Functions/Slot5/Open");
+  for (int shown : {0, 2, 0}) {
+    g().tap(shop + "PetHotel/rabbit/Colour");
+    EXPECT_EQ(g().store().getInt("setrabbitcolor"), shown);
+  }
+}
+
 // ---------------------------------------------------------------- the night market
 
 // The 20th dish places the night market's souvenir; a dish bought with
