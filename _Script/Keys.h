@@ -235,4 +235,9 @@ inline constexpr IntKey setflower{"setflower", 0}, setflowerpot{"setflowerpot", 
 inline constexpr const char* flowerpalette = "flowerpalette";        // + n: flower colour n owned
 inline constexpr const char* flowerpotpalette = "flowerpotpalette";  // + n: pot colour n owned
 
+// The park shop's paintings: the story paintings owned (sold in order) and the
+// next one's price in clovers; any painting bought puts the painting function
+// in the home shop.
+inline constexpr IntKey paints{"paints", 0}, pra{"pra", 4}, paintinroom{"paintinroom", 0};
+
 }  // namespace ll::keys

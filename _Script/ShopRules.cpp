@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "_Script/CSVReader.h"
+#include "_Script/TableCells.h"
 #include "platform/scene/Controller.h"
 #include "platform/scene/Game.h"
 
@@ -24,40 +25,6 @@ ShopRules::ShopRules(Game& game) {
 }
 
 ShopRules::ShopRules(const Resources& resources) { read(resources); }
-
-namespace {
-
-// A table's cells, each checked as it is read; "-" is an empty cell (the
-// reader skips a row whose first cell is empty, so no cell is left blank).
-struct Cells {
-  const CsvTable& t;
-  std::string name;
-  std::vector<std::string>& problems;
-  std::string where(int row) const { return name + " row " + std::to_string(row + 1); }
-  int integer(int row, const char* column) {
-    const CsvValue* v = t.cell(row, column);
-    if (!v || !std::holds_alternative<std::int32_t>(*v)) {
-      problems.push_back(where(row) + ": '" + column + "' must be an integer");
-      return 0;
-    }
-    return std::get<std::int32_t>(*v);
-  }
-  std::string text(int row, const char* column) {
-    std::string s = t.text(row, column);
-    return s == "-" ? std::string() : s;
-  }
-  std::vector<Condition> conditions(int row, const char* column) {
-    std::vector<Condition> out;
-    std::istringstream words(text(row, column));
-    for (std::string w; words >> w;) {
-      if (auto c = Condition::parse(w)) out.push_back(*c);
-      else problems.push_back(where(row) + ": '" + w + "' is no condition");
-    }
-    return out;
-  }
-};
-
-}  // namespace
 
 void ShopRules::read(const Resources& res) {
   const CsvTable cold = CSVReader::Read(res, "Price/f_coldrain");

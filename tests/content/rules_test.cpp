@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "_Script/GameRules.h"
 #include "_Script/Keys.h"
 #include "_Script/KitchenRules.h"
+#include "_Script/ParkShopRules.h"
 #include "_Script/ShopRules.h"
 #include "_Script/TalkEvt.h"
 #include "platform/resources/Resources.h"
@@ -518,6 +520,106 @@ TEST(Rules, EveryPlaceWithOffersHasItsOwnCountAndItsOwnWait) {
   // Checked against the table itself: a bad row is refused, not guessed at.
   const AdRules broken(Resources({std::string(LL_TEST_RESOURCES) + "/adsfixture/broken"}));
   EXPECT_EQ(broken.problems.size(), 3u);
+}
+
+}  // namespace
+}  // namespace ll
+
+namespace ll {
+namespace {
+
+// ---------------------------------------------------------------- the park shop
+
+const ParkShopRules& parkShop() {
+  static const ParkShopRules r(res());
+  return r;
+}
+
+// Every good of the park shop has its words in both languages (no Russian
+// word with a Latin look-alike letter in it), a picture in its panel's
+// sheet, and a price.
+TEST(ParkShopRules, EveryGoodHasItsWordsItsPictureAndItsPrice) {
+  for (const auto& p : parkShop().problems) ADD_FAILURE() << p;
+  Resources pictures(Resources::defaultRoots());
+  std::map<std::string, std::map<std::string, std::string>> words;
+  for (const char* table : {"Talk/parkshop", "Talk/parkshop_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), table);
+    for (int r = 0; r < t.size(); ++r) words[table][t.text(r, "name")] = t.text(r, "text");
+  }
+  std::vector<std::string> names;
+  for (const auto& p : parkShop().panels) {
+    names.push_back(p.title);
+    if (p.sheet.empty()) continue;
+    const Sprite sheet = pictures.sprite("UI/ParkShop/" + p.sheet + "(140x112)");
+    ASSERT_TRUE(sheet) << p.sheet;
+    for (const ParkGood* g : parkShop().goodsOf(p.name)) {
+      EXPECT_LT(g->frame, sheet.picture->frameCount) << g->name;
+      EXPECT_GT(g->clovers + g->cold + g->hot, 0) << g->name << " is free";
+      EXPECT_FALSE(g->owned.empty() && g->love == 0) << g->name << " can be bought again and again";
+      names.push_back(g->name);
+      if (!g->cover.empty()) names.push_back(g->cover);
+    }
+  }
+  for (const auto& s : parkShop().slots)
+    for (int i = 0; i < s.paintings; ++i) names.push_back("painting_" + s.letter + std::to_string(i));
+  // A word of Latin and Cyrillic letters together (Cyrillic is all bytes above 0x7F here).
+  auto mixed = [](const std::string& text) {
+    bool latin = false, cyrillic = false;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      const unsigned char ch = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+      if (std::isalpha(ch)) latin = true;
+      else if (ch >= 0x80) cyrillic = true;
+      else {
+        if (latin && cyrillic) return true;
+        latin = cyrillic = false;
+      }
+    }
+    return false;
+  };
+  for (const auto& n : names) {
+    EXPECT_FALSE(words["Talk/parkshop"][n].empty()) << n;
+    const std::string& ru = words["Talk/parkshop_ru"][n];
+    EXPECT_FALSE(ru.empty()) << n << " in Russian";
+    EXPECT_FALSE(mixed(ru)) << n << ": '" << ru << "' has a word of Latin and Cyrillic letters";
+  }
+}
+
+// The pets run marimo, rabbit, turtle, goldfish; their colour rows run
+// marimo, turtle, goldfish, rabbit, three a pet, each row owned and written
+// under its own pet's colour key (the hotel's, Rules/pets) and shown on the
+// pet's own frames.
+TEST(ParkShopRules, ThePetColourRowsRunInTheirOwnOrder) {
+  const auto pets = parkShop().goodsOf("pets");
+  ASSERT_EQ(pets.size(), std::size(kPetOrder));
+  for (size_t i = 0; i < pets.size(); ++i) {
+    EXPECT_EQ(pets[i]->item, int(i));
+    ASSERT_EQ(shop().pets.size(), pets.size());
+    // What the hotel reads of the pet is what the adoption writes.
+    ASSERT_GE(pets[i]->writes.size(), 2u);
+    EXPECT_EQ(pets[i]->writes[0].key, shop().pets[i].owned);
+    EXPECT_EQ(pets[i]->writes[1].key, shop().pets[i].placed);
+    EXPECT_EQ(pets[i]->frame, int(i));
+  }
+  const auto colours = parkShop().goodsOf("petcolours");
+  ASSERT_EQ(colours.size(), 3 * std::size(kPetColourRows));
+  for (size_t r = 0; r < colours.size(); ++r) {
+    const std::string pet(kPetColourRows[r / 3]);
+    const int colour = int(r % 3) + 1;
+    const ParkGood& g = *colours[r];
+    SCOPED_TRACE(g.name);
+    EXPECT_EQ(g.item, colour);
+    ASSERT_EQ(g.need.size(), 1u);
+    EXPECT_EQ(g.need[0].key, pet) << "a pet's colours need the pet";
+    const auto info = std::find_if(shop().pets.begin(), shop().pets.end(), [&](const PetInfo& p) { return p.pet == pet; });
+    ASSERT_NE(info, shop().pets.end());
+    const std::string key = info->colour;
+    ASSERT_EQ(g.writes.size(), 2u);
+    EXPECT_EQ(g.writes[0].key, key + std::to_string(colour));
+    EXPECT_EQ(g.writes[1].key, key);
+    EXPECT_EQ(g.writes[1].value, colour);
+    const auto at = std::find(std::begin(kPetOrder), std::end(kPetOrder), pet) - std::begin(kPetOrder);
+    EXPECT_EQ(g.frame, int(at) * 4 + colour) << "four frames a pet, in the pets' order";
+  }
 }
 
 }  // namespace

@@ -25,17 +25,27 @@ bool isPiece(const GameObject& o) {
   return o.text() && !o.text()->text().empty();
 }
 
-// What is shown and can be read or touched, without what an open panel covers.
+// What is shown and can be read or touched, without what an open panel covers
+// and cut to the scroll box it lies in (what lies outside is neither drawn nor
+// touchable).
 std::vector<Piece> shownPieces(const Game& game) {
   std::vector<Piece> out;
-  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+  struct Box {
+    Vec2 lo, hi;
+  };
+  std::function<void(const GameObject&, Box)> visit = [&](const GameObject& o, Box clip) {
     if (!o.activeSelf() || o.destroyed()) return;
     if (o.panel() && o.panel()->modal) out.clear();  // all beneath it is out of reach
     const Vec2 c = o.pixelPosition(), h = o.halfExtent();
-    if (isPiece(o) && h.x > 0 && h.y > 0) out.push_back({o.path(), &o, c - h, c + h});
-    for (const auto& ch : o.children()) visit(*ch);
+    Piece p{o.path(), &o, {std::max(c.x - h.x, clip.lo.x), std::max(c.y - h.y, clip.lo.y)},
+            {std::min(c.x + h.x, clip.hi.x), std::min(c.y + h.y, clip.hi.y)}};
+    if (isPiece(o) && h.x > 0 && h.y > 0 && p.lo.x < p.hi.x && p.lo.y < p.hi.y) out.push_back(p);
+    if (o.scroll()) clip = {{std::max(c.x - h.x, clip.lo.x), std::max(c.y - h.y, clip.lo.y)},
+                            {std::min(c.x + h.x, clip.hi.x), std::min(c.y + h.y, clip.hi.y)}};
+    for (const auto& ch : o.children()) visit(*ch, clip);
   };
-  for (GameObject* r : game.roots()) visit(*r);
+  const float far = 1e6f;
+  for (GameObject* r : game.roots()) visit(*r, {{-far, -far}, {far, far}});
   return out;
 }
 
@@ -785,6 +795,63 @@ TEST(OutingLayout, TheParksWindowsKeepToTheGrid) {
       check("the parasol");
       g.tap("ParkWindows/Wait/Card/Yes");
       check("too few clovers");
+    }
+  }
+}
+
+// The park shop's window over the market, in both languages: the basic
+// shop's tabs with their covers and marks, a confirmation, a notice over
+// the window, the help page, and by night the market's dishes and the dish
+// eaten with the souvenir's notice.
+TEST(OutingLayout, TheParkShopKeepsToTheGrid) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language ? "in Russian" : "in English");
+    for (int hourUtc : {10, 20}) {
+      HeadlessGame g(parkOptions(hourUtc));
+      g.editStore([&](SettingsStore& s) {
+        returningToThePark(s);
+        s.setInt("langfordata", language);
+        s.setInt("mat1lv", 4);
+        s.setInt("shoppalette1", 1);
+        s.setInt("iceboxlv", 2);
+        s.setInt("seedlv", 10);
+        s.setInt("pfcount", 19);
+        s.setInt(kCode + "c", 3000);
+        s.setInt(kCode + "h", 150);
+        s.setInt(kCode + "cv", 20);
+      });
+      g.start();
+      g.advance(1.2);
+      ASSERT_EQ(g.sceneName(), "park");
+      g.tap(kParkViewToggle);
+      auto check = [&](const std::string& state) {
+        for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << state << " at " << hourUtc << ":00: " << f;
+      };
+      if (hourUtc == 10) {
+        g.tap("Park/BackThings/Market/DayStall");
+        ASSERT_TRUE(g.visible("ParkShop/Window"));
+        check("the makeover tab");
+        g.tapOperation("ParkShop.choose(0)");
+        check("a confirmation");
+        g.tap("ParkShop/Confirm/Yes");
+        check("a purchase and its mark");
+        g.tap("ParkShop/Window/Card/BasicTabs/Ingredients");
+        g.tapOperation("ParkShop.choose(2)");
+        check("the fridge's notice over the ingredients");
+        g.tap("ParkShop/Window/Card/BasicTabs/Flowers");
+        g.tapOperation("ParkShop.choose(0)");
+        g.tap("ParkShop/Confirm/Yes");
+        check("not enough over the flowers");
+        g.tap("ParkShop/Window/Card/Help");
+        check("the help page");
+      } else {
+        g.tap("Park/BackThings/Market/NightStall");
+        check("the night market");
+        g.tapOperation("ParkShop.choose(3)");
+        g.tap("ParkShop/Confirm/Yes");
+        ASSERT_TRUE(g.visible("ParkShopPages/Dish"));
+        check("the dish eaten with the souvenir's notice");
+      }
     }
   }
 }

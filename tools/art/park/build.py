@@ -2,10 +2,10 @@
 """Builds the park's pictures: its two views in every season and their
 night looks, the stalls, the visitors and their spot, the parasol, the
 leaf, the bucket, the leaf plant, the treasure, the note store's entrance,
-the park's windows and notices and the help of the first visit, in English
-and Russian; and their section of docs/art-inventory.md.
+the park's windows and notices and the help of the first visit, the park shop's goods, marks and
+help (shop.py), in English and Russian; and their section of docs/art-inventory.md.
 
-    /usr/bin/python3 tools/art/park/build.py [scenes] [things] [windows]
+    /usr/bin/python3 tools/art/park/build.py [scenes] [things] [windows] [shop]
 
 Needs python3-fonttools and the game's fonts (fonts-lato, fonts-paratype).
 Edit the scripts here and run it again; never edit the output by hand.
@@ -24,6 +24,7 @@ import svgkit     # noqa: E402
 import scenes     # noqa: E402
 import things     # noqa: E402
 import windows    # noqa: E402
+import shop       # noqa: E402
 
 
 HEADING = "## Park"
@@ -47,7 +48,12 @@ def section(paths):
              "night looks (`park_night`, `park_night_market`) are veils with the glow of the lamps and the "
              "moon, laid over each view's things. The visitor spot is a sheet of three (240 x 170: empty, the "
              "pet seller's, the painting seller's), the bucket a sheet of two (75 x 80: empty, with rain). "
-             "Every window and help page has a Russian picture (`_ru`); the words in them are paths.")
+             "Every window and help page has a Russian picture (`_ru`); the words in them are paths. "
+             "The park shop's goods (`UI/ParkShop/`, `shop.py`) are sheets of 140 x 112 frames numbered as "
+             "Rules/park_goods numbers them (the pet colours four a pet in the pets' order, its own colour first; "
+             "the flowers, then the pots), the three painting slots' sheets, the sold-out and just-sold marks and "
+             "the plate a dish is eaten from; its help pages are `park_help03` to `park_help08` and "
+             "`park_help_ru(4)` to `park_help_ru(9)`.")
     L.append("")
     L.append("| path | size |")
     L.append("|---|---|")
@@ -64,6 +70,8 @@ def main(only):
         paths += things.build()
     if not only or "windows" in only:
         paths += windows.build()
+    if not only or "shop" in only:
+        paths += shop.build()
     for p in paths:
         print(p)
     if not only:
