@@ -217,6 +217,18 @@ inline constexpr IntKey talkdiacount{"talkdiacount", 0};        // city talks si
 inline constexpr IntKey putframe{"putframe", 1}, putnote{"putnote", 1};
 inline constexpr IntKey putfallleaf{"putfallleaf", 0}, putwoodflower{"putwoodflower", 0};
 
+// The city.
+inline constexpr IntKey cityfirst{"cityfirst", 0};                    // 1 once its help was shown
+inline constexpr IntKey positionpaperfirst{"positionpaperfirst", 0};  // 999 once the first flyer was picked up
+
+// The walks in the forest and at the seaside.
+inline constexpr IntKey nowarrsign{"nowarrsign", 1};  // the next sign's or bottle's row, 1 to 99, shared
+inline constexpr IntKey parkminiclover{"parkminiclover", 0};  // clovers or diamonds won on this walk
+inline constexpr IntKey bufcolor{"bufcolor", 88}, bufcolor2{"bufcolor2", 88};  // colours won: can numbers, 88 none
+inline constexpr IntKey bufmus{"bufmus", 0};          // 1 = the walk found its rare ingredient
+inline constexpr IntKey mushroom{"mushroom", 0}, seaweed{"seaweed", 0};  // 1 = the rare ingredient owned
+inline constexpr IntKey seaendcnt{"seaendcnt", 0};    // shell searches towards the seaside ending
+
 // Volumes.
 inline constexpr FloatKey bgm{"bgm", 1.0f};
 inline constexpr FloatKey bgs{"bgs", 1.0f};
