@@ -228,6 +228,7 @@ inline constexpr IntKey bufcolor{"bufcolor", 88}, bufcolor2{"bufcolor2", 88};  /
 inline constexpr IntKey bufmus{"bufmus", 0};          // 1 = the walk found its rare ingredient
 inline constexpr IntKey mushroom{"mushroom", 0}, seaweed{"seaweed", 0};  // 1 = the rare ingredient owned
 inline constexpr IntKey seaendcnt{"seaendcnt", 0};    // shell searches towards the seaside ending
+inline constexpr IntKey seaending{"seaending", 0};
 
 // Volumes.
 inline constexpr FloatKey bgm{"bgm", 1.0f};
