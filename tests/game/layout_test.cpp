@@ -874,3 +874,83 @@ TEST(LayoutCheck, FindsAPieceMovedOntoAnother) {
 
 }  // namespace
 }  // namespace ll::test
+
+namespace ll::test {
+namespace {
+
+// The city's windows and the walks' windows, each as it opens over its place.
+TEST(OutingLayout, TheCitysAndTheWalksWindowsKeepToTheGrid) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language ? "in Russian" : "in English");
+    const auto arrive = [&](HeadlessGame& g, int trip) {
+      g.clock().set(*moment::parse("04/10/2026 11:00:00"));
+      g.editStore([&](SettingsStore& s) {
+        s.setInt("helpf", 1);
+        s.setInt("langfordata", language);
+        s.setInt("showmehave", 1);
+        s.setInt("outtrip", trip);
+        s.setInt("place", 1);
+        s.setInt("cityfirst", 1);
+        s.setInt("cityending", 1);
+        s.setInt("seaending", 1);
+      });
+      g.start();
+      g.advance(1.5);
+    };
+    const auto check = [](HeadlessGame& g, const std::string& state) {
+      for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << state << ": " << f;
+    };
+    {
+      HeadlessGame g(sceneOptions("SubLoadOut"));
+      arrive(g, 2);
+      ASSERT_EQ(g.sceneName(), "city");
+      g.tap("City/FrontThings/Street/BusStop");
+      check(g, "the bus");
+      g.back();
+      for (const char* help : {"HelpInterior", "HelpReform", "HelpFood", "HelpBus"}) {
+        g.tap(std::string("City/FrontThings/Street/") + help);
+        ASSERT_TRUE(g.visible(std::string("CityWindows/") + help));
+        check(g, help);
+        g.tap(std::string("CityWindows/") + help);
+      }
+    }
+    for (auto [trip, scene, things] : {std::tuple{3, "parkMountain", "Forest/FrontThings/Path/"},
+                                       {4, "citySea", "Seaside/FrontThings/Shore/"}}) {
+      SCOPED_TRACE(scene);
+      HeadlessGame g(sceneOptions("SubLoadOut"));
+      bool found = false, fed = false, read = false;
+      for (int seed = 1; seed < 100 && !(found && fed && read); ++seed) {
+        if (g.running()) g.stop();
+        g.random().reseed(std::uint64_t(seed));
+        arrive(g, trip);
+        for (int i = 0; i < 5; ++i) {
+          g.tap("WalkControls/Right");
+          check(g, "a step");
+          const std::string feed = trip == 3 ? "Squirrel" : "Shells";
+          if (!found && g.visible(std::string(things) + "Box")) {
+            g.tap(std::string(things) + "Box");
+            check(g, "a box's find");
+            g.tap("WalkWindows/Find/Card");
+            found = true;
+          } else if (!fed && g.visible(std::string(things) + feed)) {
+            g.tap(std::string(things) + feed);
+            check(g, "the question");
+            g.tap("WalkWindows/Feed/Card/No");
+            fed = true;
+          } else if (!read && trip == 4 && g.visible(std::string(things) + "Bottle")) {
+            g.tap(std::string(things) + "Bottle");
+            check(g, "the letter");
+            g.tap("Letter");
+          }
+          if (trip == 3 || g.visible(std::string(things) + "Bottle")) read = true;
+        }
+        g.tap("WalkControls/Right");
+        check(g, "the walk's end");
+      }
+      EXPECT_TRUE(found && fed && read);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ll::test
