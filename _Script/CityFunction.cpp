@@ -151,7 +151,7 @@ void CityFunction::OpenSeaAD() { bus_.showAdOffer(true); }
 void CityFunction::CloseSeaAD() { bus_.showAdOffer(false); }
 void CityFunction::ADWindowYN() { bus_.toggleAdWait(); }
 void CityFunction::WaitShow() {
-  if (store().get(keys::adwait) == 2) bus_.toggleAdWait();
+  if (store().get(keys::adwait) == 2) bus_.showAdWait();
 }
 
 // ------------------------------------------------------------- treasures

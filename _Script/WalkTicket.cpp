@@ -49,6 +49,8 @@ void WalkTicket::showAdOffer(bool on) { adOffer_->setActive(on); }
 
 void WalkTicket::toggleAdWait() { adWait_->setActive(!adWait_->activeSelf()); }
 
+void WalkTicket::showAdWait() { adWait_->setActive(true); }
+
 int WalkTicket::price(const SettingsStore& store) const {
   return store.get(keys_.minutes) == kMinutesAd ? kPriceAd : kPrice;
 }

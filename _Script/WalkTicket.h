@@ -34,6 +34,7 @@ class WalkTicket {
   void close();
   void showAdOffer(bool on);
   void toggleAdWait();
+  void showAdWait();
 
   int price(const SettingsStore& store) const;
   // Pays for the walk and starts its wait, true; or false with nothing

@@ -1,13 +1,11 @@
 """The city's pictures (see build.py)."""
 
-import math
 
 from citykit import *  # noqa: F401,F403
 import citykit as ck
 import pieces               # noqa: E402  (the menu's dialogs and buttons)
 import help as menu_help    # noqa: E402  (the menu's help pages)
 import windows as park_windows  # noqa: E402  (the park's walk window, the same card for the bus)
-import svgkit
 
 OUT = "UI/city/"
 SEASON_SUFFIX = {"spring": " (3)", "summer": "", "winter": " (2)"}  # autumn shows the summer's
@@ -106,18 +104,18 @@ def treasure4():
 
 
 def note_sign():
-    """The note store's sign: by day, and lit by night."""
+    """The note store's sign: by day, and lit by night (a frame each)."""
     s = Svg(400, 150)
     for k, lit in enumerate((False, True)):
-        x0 = k * 200
-        s.rect(x0 + 96, 96, 8, 50, rx=3, fill=DARK_WOOD, sw=2.5)
-        if lit:
-            pk.lamp_glow(s, x0 + 100, 60, 92, 0.5)
-        s.rect(x0 + 20, 16, 160, 86, rx=16, fill=c("lamp-light") if lit else CREAM, sw=W_MAIN)
-        s.rect(x0 + 58, 30, 44, 56, rx=5, fill=PAPER, sw=W_DETAIL)
-        for y in (44, 56, 68):
-            s.line(x0 + 66, y, x0 + 94, y, stroke=MIST_SHADE, sw=3)
-        s.path("M%d 82 l30 -40 l8 6 l-30 40 l-10 4 z" % (x0 + 112), fill=BLUSH, sw=2.5)
+        with s.group("translate(%d 0)" % (k * 200)):
+            s.rect(96, 96, 8, 50, rx=3, fill=DARK_WOOD, sw=2.5)
+            if lit:
+                pk.lamp_glow(s, 100, 60, 92, 0.5)
+            s.rect(20, 16, 160, 86, rx=16, fill=c("lamp-light") if lit else CREAM, sw=W_MAIN)
+            s.rect(58, 30, 44, 56, rx=5, fill=PAPER, sw=W_DETAIL)
+            for y in (44, 56, 68):
+                s.line(66, y, 94, y, stroke=MIST_SHADE, sw=3)
+            s.path("M112 82 l30 -40 l8 6 l-30 40 l-10 4 z", fill=BLUSH, sw=2.5)
     return s
 
 
@@ -286,18 +284,10 @@ def help_pages():
 HEADING = "## City"
 
 
-def section(paths):
-    L = [HEADING, ""]
-    L.append("Made by `tools/art/city/build.py`, over the base looks of `## Outings`: the city's views by season "
+INTRO = ("Made by `tools/art/city/build.py`, over the base looks of `## Outings`: the city's views by season "
              "(`city_background` summer and autumn, ` (3)` spring, ` (2)` winter; `city_background2` the river), the "
              "flyer and the coin of the street, the two treasures, the note store's sign (day, lit), the shops' help "
              "signs, the bus window, the help of the first visit and the shops' helps in both languages.")
-    L.append("")
-    L.append("| path |")
-    L.append("|---|")
-    for p in sorted(paths):
-        L.append("| `%s` |" % p)
-    return "\n".join(L) + "\n"
 
 
 def build():
@@ -317,5 +307,5 @@ def build():
         out.append(save(go_button(lang), OUT + "bus_go" + ru))
         out.append(save(ad_offer(lang), OUT + "sea_ad" + ru))
     out += help_pages()
-    svgkit.write_section(HEADING, section(out))
+    ck.write_section(HEADING, INTRO, out)
     return out

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(ART, "park"))
 
 from parkkit import *  # noqa: E402,F401,F403
 import parkkit as pk   # noqa: E402
+import svgkit          # noqa: E402
 
 # The street (front view): (centre x, centre y, width, height) in scene pixels.
 FRONT = {
@@ -30,3 +31,10 @@ BACK = {
     "NoteSign": (240, -330, 200, 150),
     "Treasure4": (-250, -260, 60, 60),
 }
+
+
+def write_section(heading, intro, paths):
+    """The generator's section of docs/art-inventory.md: what it makes, and
+    every picture it wrote."""
+    rows = ["| `%s` |" % p for p in sorted(paths)]
+    svgkit.write_section(heading, "\n".join([heading, "", intro, "", "| path |", "|---|"] + rows) + "\n")

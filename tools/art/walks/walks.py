@@ -1,7 +1,5 @@
 """The walks' pictures (see build.py)."""
 
-import json
-import math
 import os
 
 from citykit import *  # noqa: F401,F403
@@ -243,20 +241,12 @@ def walk_clip():
 HEADING = "## Forest and seaside walks"
 
 
-def section(paths):
-    L = [HEADING, ""]
-    L.append("Made by `tools/art/walks/build.py`, over the base looks of `## Outings`: the forest path by season "
+INTRO = ("Made by `tools/art/walks/build.py`, over the base looks of `## Outings`: the forest path by season "
              "(`mo_back` summer, ` (3)` spring, ` (4)` autumn, ` (2)` winter) and the shore (`sea_background`, "
              "` (2)` summer); the walk's things (sign, squirrel, heart, shell spot, bottle, boxes, arrows, step "
              "plate), the windows (a box's find, the squirrel's and the shells' question, the walk's end, the "
              "bottle's letter), each place's colour for the twelve paint cans, the rare ingredients in both "
              "languages, and the walk clip `Anim/mountain`.")
-    L.append("")
-    L.append("| path |")
-    L.append("|---|")
-    for p in sorted(paths):
-        L.append("| `%s` |" % p)
-    return "\n".join(L) + "\n"
 
 
 def build():
@@ -285,5 +275,5 @@ def build():
     out.append(save(window_card(560, 380, ic_heart), W_OUT + "feed_window"))
     out.append(save(window_card(560, 420, ic_path), W_OUT + "end_window"))
     out.append(walk_clip())
-    svgkit.write_section(HEADING, section(out))
+    ck.write_section(HEADING, INTRO, out)
     return out
