@@ -225,8 +225,9 @@ TEST_F(City, TreasuresTakenStayTaken) {
 }
 
 TEST_F(City, EachSeasonHasItsPictures) {
-  for (auto [season, suffix] : {std::pair{10, " (3)"}, {20, ""}, {30, ""}, {40, " (2)"}}) {
-    SCOPED_TRACE(season);
+  for (auto [code, suffix] : {std::pair{10, " (3)"}, {20, ""}, {30, ""}, {40, " (2)"}}) {
+    SCOPED_TRACE(code);
+    const int season = code;
     visit([&](SettingsStore& s) { s.setInt("seasonCODE", season); });
     EXPECT_EQ(g.picture("City/FrontGround/Land"), std::string("UI/city/city_background") + suffix);
     EXPECT_EQ(g.picture("City/BackGround/Land"), std::string("UI/city/city_background2") + suffix);

@@ -143,13 +143,14 @@ TEST_F(Walks, TheFiftiethSignPassedPlacesTheSignSouvenirAndTheFiftiethBottleItsO
   for (auto [w, counter, flag, number] : {std::tuple{kForest, "signcount", "signfin", 9},
                                          {kSeaside, "bottlecount", "bottlefin", 7}}) {
     SCOPED_TRACE(w.scene);
-    begin(w, [&](SettingsStore& s) { s.setInt(counter, 48); });
+    const std::string counted = counter;
+    begin(w, [&](SettingsStore& s) { s.setInt(counted, 48); });
     walkToTheEnd(w);
     EXPECT_EQ(get(counter), 49) << "the 49th";
     EXPECT_EQ(get(flag), 0);
     begin(w);
-    int steps = 0;
-    while (step(w) != 2) ++steps;
+    for (int i = 0; i < 5 && step(w) != 2; ++i) {
+    }
     EXPECT_EQ(get(flag), 1) << "the 50th";
     EXPECT_EQ(get("setoutgoods"), number);
     EXPECT_TRUE(g.visible("OutingToasts/Souvenir"));
