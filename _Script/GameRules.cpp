@@ -304,6 +304,24 @@ void GameRules::read(const Resources& res) {
     }
     if (outingSouvenirs.empty()) problems.push_back("Rules/outing_souvenirs has no rows");
   }
+  {
+    CsvTable t = CSVReader::Read(res, "Rules/walks");
+    Reader r{t, "Rules/walks", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      WalkPlace w{r.text(i, "scene"), r.integer(i, "place"), r.integer(i, "back_to"), r.text(i, "currency"),
+                  r.text(i, "ingredient"), r.integer(i, "colour"), r.text(i, "texts"), r.text(i, "column"),
+                  r.integer(i, "text_souvenir"), r.integer(i, "feed_souvenir"), r.text(i, "feed_sound"),
+                  r.text(i, "last_time"), r.text(i, "wait_minutes")};
+      const std::string row = "Rules/walks row " + std::to_string(i + 1);
+      if (w.scene.empty() || w.texts.empty() || w.column.empty() || w.ingredient.empty() || w.lastTime.empty() ||
+          w.waitMinutes.empty() || w.feedSound.empty())
+        problems.push_back(row + " needs its scene, text table and column, ingredient, sound and wait's keys");
+      if (!outingSouvenir(w.textSouvenir) || !outingSouvenir(w.feedSouvenir))
+        problems.push_back(row + ": its souvenirs are no rows of Rules/outing_souvenirs");
+      if (!currency(w.currency)) problems.push_back(row + ": '" + w.currency + "' is no currency");
+      walks.push_back(std::move(w));
+    }
+  }
   // A table that is missing reads as empty: make sure the game never indexes one.
   if (loveLevels.empty()) loveLevels.push_back(LoveLevel{0, {}, 40, 1, 1, "char_12"});
 }
@@ -345,6 +363,12 @@ std::vector<int> GameRules::stickerStops() const {
 
 const OutingSouvenir* GameRules::outingSouvenir(int number) const {
   return number >= 1 && size_t(number) <= outingSouvenirs.size() ? &outingSouvenirs[size_t(number - 1)] : nullptr;
+}
+
+const WalkPlace* GameRules::walk(std::string_view scene) const {
+  for (const auto& w : walks)
+    if (w.scene == scene) return &w;
+  return nullptr;
 }
 
 const EndingInfo* GameRules::ending(int index) const {

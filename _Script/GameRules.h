@@ -152,6 +152,20 @@ struct OutingSouvenir {
   int threshold = 0;
 };
 
+// A walk on from an outing place (the forest, the seaside): where it is and
+// leads back to, what its boxes pay, its rare ingredient and paint colour
+// ("shoppalette" + can + colour), its text table, the souvenirs of its text
+// and its feeding, the feeding's sound, and the keys of its wait.
+struct WalkPlace {
+  std::string scene;
+  int place = 0, backTo = 0;
+  std::string currency, ingredient;
+  int colour = 0;
+  std::string texts, column;
+  int textSouvenir = 0, feedSouvenir = 0;
+  std::string feedSound, lastTime, waitMinutes;
+};
+
 struct FurnitureSheet {
   std::string list;     // the holder's picture list ("bed_spr")
   std::string picture;  // the sheet
@@ -193,6 +207,7 @@ class GameRules {
   std::vector<RewardInfo> rewards;
   std::vector<WaitInfo> waits;
   std::vector<OutingSouvenir> outingSouvenirs;  // by number - 1
+  std::vector<WalkPlace> walks;
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 
@@ -214,6 +229,7 @@ class GameRules {
   const WaitInfo* wait(std::string_view name) const;
   const EndingInfo* endingWithKey(std::string_view key) const;
   const OutingSouvenir* outingSouvenir(int number) const;
+  const WalkPlace* walk(std::string_view scene) const;
   // The tint of a choice, or null when the choice is drawn in its own colours.
   const TintInfo* furnitureTint(std::string_view item, int choice) const;
   const TintInfo* petColour(std::string_view pet, int colour) const;

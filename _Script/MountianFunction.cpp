@@ -1,16 +1,8 @@
 #include "_Script/MountianFunction.h"
 
-#include "_Script/Keys.h"
-#include "_Script/Outing.h"
-#include "_Script/SaveData.h"
-
 namespace ll {
 
-MountianFunction::MountianFunction()
-    : WalkGame({.place = outing::kForest, .backTo = outing::kPark, .currency = currency::kClover,
-                .ingredient = keys::mushroom, .colour = 3, .texts = "Talk/sign_park", .column = "sign",
-                .textSouvenir = 9, .feedSouvenir = 8, .feedSound = "foodSound",
-                .lastTime = keys::outlasttimepark, .waitMinutes = keys::foresttime}) {}
+MountianFunction::MountianFunction() : WalkGame("parkMountain") {}
 
 // The walk's operations are the shared walk's, under this place's name.
 LL_CONTROLLER(MountianFunction, LL_OP(WalkGame, GoLeft), LL_OP(WalkGame, GoRight),

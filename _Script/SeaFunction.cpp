@@ -2,17 +2,12 @@
 
 #include "_Script/Keys.h"
 #include "_Script/Outing.h"
-#include "_Script/SaveData.h"
 #include "platform/scene/Fields.h"
 #include "platform/store/SettingsStore.h"
 
 namespace ll {
 
-SeaFunction::SeaFunction()
-    : WalkGame({.place = outing::kSeaside, .backTo = outing::kCity, .currency = currency::kDiamond,
-                .ingredient = keys::seaweed, .colour = 4, .texts = "Talk/bottle_sea", .column = "bottle",
-                .textSouvenir = 7, .feedSouvenir = 6, .feedSound = "boxSound",
-                .lastTime = keys::outlasttimecity, .waitMinutes = keys::seatime}) {}
+SeaFunction::SeaFunction() : WalkGame("citySea") {}
 
 void SeaFunction::bind(Fields& f) {
   WalkGame::bind(f);

@@ -1,5 +1,6 @@
 #include "_Script/WalkGame.h"
 
+#include "_Script/GameRules.h"
 #include "_Script/Keys.h"
 #include "_Script/Outing.h"
 #include "_Script/SaveData.h"
@@ -57,24 +58,33 @@ void WalkGame::bind(Fields& f) {
     if (o && !o->panel()) f.error(name, "must be a panel");
 }
 
+void WalkGame::awake() {
+  place_ = rules(*this).walk(scene_);
+  if (!place_) {
+    game().reportError(typeName() + " on '" + object().path() + "': Rules/walks has no row for '" + scene_ + "'");
+    enabled = false;
+  }
+}
+
 OutingToast* WalkGame::toasts() { return findController<OutingToast>(); }
 
 std::string WalkGame::paletteKey(int can) const {
-  return "shoppalette" + std::to_string(can) + std::to_string(rules_.colour);
+  return "shoppalette" + std::to_string(can) + std::to_string(place_->colour);
 }
 
 bool WalkGame::owned(int can) const { return store().getInt(paletteKey(can)) == 1; }
 
 void WalkGame::start() {
+  if (!place_) return;
   SettingsStore& s = store();
   ensureSaveInitialised(s, random());
   // Back in the park, the forest's arrival keeps the visitor drawn before.
-  if (rules_.place == outing::kForest) s.set(keys::parkgock, 1);
+  if (place_->place == outing::kForest) s.set(keys::parkgock, 1);
   // The wait for the next walk begins now, whatever the ad had shortened.
-  s.set(rules_.lastTime, moment::format(clock().nowUtc()));
-  s.set(rules_.waitMinutes, 9);
+  s.setString(place_->lastTime, moment::format(clock().nowUtc()));
+  s.setInt(place_->waitMinutes, 9);
 
-  data_sign = CSVReader::Read(resources(), localized(rules_.texts));
+  data_sign = CSVReader::Read(resources(), localized(place_->texts));
   showSign();
 
   const int season = s.get(keys::seasonCODE);
@@ -94,7 +104,7 @@ void WalkGame::start() {
   s.set(keys::bufcolor, kNoColour);
   s.set(keys::bufcolor2, kNoColour);
   s.set(keys::bufmus, 0);
-  haveClover_i = currency::get(s, rules_.currency);
+  haveClover_i = currency::get(s, place_->currency.c_str());
   layOut();
 }
 
@@ -104,7 +114,7 @@ void WalkGame::showSign() {
   // table does not hold starts again from the first.
   nowArr = s.get(keys::nowarrsign);
   if (nowArr < 1 || nowArr > kRows || nowArr > data_sign.size()) nowArr = 1;
-  signText_->text()->setText(" " + data_sign.text(nowArr - 1, rules_.column));
+  signText_->text()->setText(" " + data_sign.text(nowArr - 1, place_->column));
   nowArr = nowArr >= kRows ? 1 : nowArr + 1;
   s.set(keys::nowarrsign, nowArr);
 }
@@ -163,7 +173,7 @@ void WalkGame::MoveTo() {
       break;
     case kSign:
       sign_->setActive(true);
-      outing::countSouvenir(*this, rules_.textSouvenir);
+      outing::countSouvenir(*this, place_->textSouvenir);
       break;
     case kBox:
       box_->setActive(true);
@@ -191,7 +201,7 @@ void WalkGame::touchBox() {
     return;
   }
   SettingsStore& s = store();
-  const bool haveIngredient = s.get(rules_.ingredient) == 1;
+  const bool haveIngredient = s.getInt(place_->ingredient) == 1;
   randomGet_i = r.range(0, 13);
   if (!haveIngredient && randomGet_i != 12) randomGet_i = r.range(2, 13);
   if (randomGet_i == 12) {
@@ -261,9 +271,9 @@ void WalkGame::FeedY() {
   feedWindow_->setActive(false);
   currency::set(s, currency::kColdRain, cold - kFeedPrice);
   heart_->setActive(true);
-  sound(*this, rules_.feedSound);
+  sound(*this, place_->feedSound.c_str());
   s.set(keys::lovepoint, s.get(keys::lovepoint) + 1);
-  outing::countSouvenir(*this, rules_.feedSouvenir);
+  outing::countSouvenir(*this, place_->feedSouvenir);
   afterFeed();
 }
 
@@ -280,10 +290,10 @@ void WalkGame::OpenResult() {
   SettingsStore& s = store();
   for (const IntKey& k : {keys::bufcolor, keys::bufcolor2})
     if (const int can = s.get(k); can != kNoColour) s.setInt(paletteKey(can), 1);
-  if (s.get(keys::bufmus) == 1) s.set(rules_.ingredient, 1);
+  if (s.get(keys::bufmus) == 1) s.setInt(place_->ingredient, 1);
   // The purse as it is now: the talks and boxes of the walk may have changed it.
-  haveClover_i = currency::get(s, rules_.currency) + s.get(keys::parkminiclover);
-  currency::set(s, rules_.currency, haveClover_i);
+  haveClover_i = currency::get(s, place_->currency.c_str()) + s.get(keys::parkminiclover);
+  currency::set(s, place_->currency.c_str(), haveClover_i);
   s.set(keys::bufcolor, kNoColour);
   s.set(keys::bufcolor2, kNoColour);
   s.set(keys::bufmus, 0);
@@ -293,7 +303,7 @@ void WalkGame::OpenResult() {
 void WalkGame::FinishMini() {
   if (leaving_) return;
   leaving_ = true;
-  store().set(keys::outtrip, rules_.backTo);
+  store().set(keys::outtrip, place_->backTo);
   std::vector<GameObject*> pictures = largePictures_;
   pictures.insert(pictures.end(), walkBackgrounds_.begin(), walkBackgrounds_.end());
   outing::releasePictures(cover_, pictures);

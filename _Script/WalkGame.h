@@ -5,11 +5,11 @@
 
 #include "_Script/CSVReader.h"
 #include "platform/scene/Controller.h"
-#include "platform/store/StoreKey.h"
 
 namespace ll {
 
 class OutingToast;
+struct WalkPlace;
 
 // The short walk of the forest and of the seaside: five slots laid out as
 // the walk begins (one sign or bottle, one or two boxes, at most one
@@ -20,24 +20,12 @@ class OutingToast;
 // winnings kept and the way back offered. The sign's and the bottle's text
 // rows run on in one shared counter.
 //
-// MountianFunction and SeaFunction are this walk with their place's rules.
+// MountianFunction and SeaFunction are this walk with their place's rules
+// (Rules/walks).
 class WalkGame : public Controller {
  public:
-  // What makes a walk the forest's or the seaside's.
-  struct Rules {
-    int place = 0, backTo = 0;       // outing places ("outtrip")
-    const char* currency = "";       // of the boxes: clovers, diamonds
-    IntKey ingredient;               // the rare ingredient owned
-    int colour = 0;                  // the place's paint colour: "shoppalette" + can + colour
-    const char* texts = "";          // the sign's or bottle's table, and its column
-    const char* column = "";
-    int textSouvenir = 0, feedSouvenir = 0;
-    const char* feedSound = "";
-    StringKey lastTime;              // the walk's start, and its wait's minutes
-    IntKey waitMinutes;
-  };
-
   void bind(Fields& f) override;
+  void awake() override;
   void start() override;
 
   void GoLeft();
@@ -54,7 +42,8 @@ class WalkGame : public Controller {
   enum Slot { kEmpty = 0, kBox = 1, kSign = 2, kSquirrel = 3 };
 
  protected:
-  explicit WalkGame(Rules rules) : rules_(rules) {}
+  // The place's row of Rules/walks.
+  explicit WalkGame(std::string scene) : scene_(std::move(scene)) {}
   // After a feeding's souvenir count: the seaside counts towards its ending.
   virtual void afterFeed() {}
   GameObject* textPanel() const { return signText_; }
@@ -70,7 +59,8 @@ class WalkGame : public Controller {
   std::string paletteKey(int can) const;
   OutingToast* toasts();
 
-  Rules rules_;
+  std::string scene_;
+  const WalkPlace* place_ = nullptr;
   std::array<int, kSlots> tresureSet_i{};
   int moveCount_i = 0, randomGet_i = 0, tresureCount_i = 0, sign_i = 1, sq_i = 1;
   int haveClover_i = 0, clover_i = 0, nowArr = 1, ik = 0;

@@ -622,5 +622,26 @@ TEST(ParkShopRules, ThePetColourRowsRunInTheirOwnOrder) {
   }
 }
 
+// Each walk's row leads from its place back to where it began, reads a text
+// table long enough for the shared row in both languages, and pays in a
+// currency with souvenirs the outings know.
+TEST(Rules, EveryWalkHasItsPlaceItsTextsAndItsWayBack) {
+  ASSERT_EQ(rules().walks.size(), 2u);
+  for (auto [scene, place, back] : {std::tuple{"parkMountain", 3, 1}, {"citySea", 4, 2}}) {
+    SCOPED_TRACE(scene);
+    const WalkPlace* w = rules().walk(scene);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->place, place);
+    EXPECT_EQ(w->backTo, back);
+    for (const char* suffix : {"", "_ru"}) {
+      const CsvTable t = CSVReader::Read(res(), w->texts + suffix);
+      int rows = 0;
+      for (int i = 0; i < t.size(); ++i) rows += !t.text(i, w->column).empty();
+      EXPECT_GE(rows, 99) << w->texts << suffix << ": the shared row runs 1 to 99";
+    }
+    EXPECT_NE(w->textSouvenir, w->feedSouvenir);
+  }
+}
+
 }  // namespace
 }  // namespace ll
