@@ -901,9 +901,46 @@ TEST(OutingLayout, TheCitysAndTheWalksWindowsKeepToTheGrid) {
       for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << state << ": " << f;
     };
     {
+      // The first visit: the help's two pages, then the city's ending.
+      HeadlessGame g(sceneOptions("SubLoadOut"));
+      g.clock().set(*moment::parse("04/10/2026 11:00:00"));
+      g.editStore([&](SettingsStore& s) {
+        s.setInt("helpf", 1);
+        s.setInt("langfordata", language);
+        s.setInt("showmehave", 1);
+        s.setInt("outtrip", 2);
+        s.setInt("place", 1);
+      });
+      g.start();
+      g.advance(1.5);
+      ASSERT_TRUE(g.visible("CityWindows/Help"));
+      check(g, "the city's help");
+      g.tap("CityWindows/Help");
+      check(g, "its second page");
+      g.tap("CityWindows/Help");
+      ASSERT_TRUE(g.visible("EndingPlayer/Window"));
+      check(g, "the city's ending");
+    }
+    {
+      // By night no bus runs: its notice instead of the window.
+      HeadlessGame g(sceneOptions("SubLoadOut"));
+      arrive(g, 2);
+      g.stop();
+      g.clock().set(*moment::parse("04/10/2026 21:00:00"));
+      g.start();
+      g.advance(1.5);
+      g.tap("City/FrontThings/Street/BusStop");
+      ASSERT_TRUE(g.visible("OutingToasts/Place"));
+      check(g, "the city by night, with the bus's notice");
+    }
+    {
       HeadlessGame g(sceneOptions("SubLoadOut"));
       arrive(g, 2);
       ASSERT_EQ(g.sceneName(), "city");
+      check(g, "the street");
+      g.tap("GMtag/Menu/TopBar/ViewToggle");
+      check(g, "the river");
+      g.tap("GMtag/Menu/TopBar/ViewToggle");
       g.tap("City/FrontThings/Street/BusStop");
       check(g, "the bus");
       g.back();

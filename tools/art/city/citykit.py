@@ -17,11 +17,11 @@ import svgkit          # noqa: E402
 # The street (front view): (centre x, centre y, width, height) in scene pixels.
 FRONT = {
     "BusStop": (-265, -60, 100, 210),
-    "HelpInterior": (-300, 40, 56, 56),
+    "HelpInterior": (-300, 100, 56, 56),
     "HelpReform": (110, 60, 56, 56),
     "HelpFood": (300, 40, 56, 56),
-    "HelpBus": (-190, -70, 56, 56),
-    "Treasure3": (250, -300, 60, 60),
+    "HelpBus": (-180, -70, 56, 56),
+    "Treasure3": (250, -270, 64, 64),
 }
 # Flyers and coins lie at whole world units from this point (x -2..4, y -3),
 # the first flyer of all at (74, -261) pixels from it.
