@@ -266,22 +266,36 @@ TEST_F(Walks, EachArrivalMovesTheSpadeGrant) {
 
 TEST_F(Walks, FromTheParkIntoTheForestAndBack) {
   atHour(11);
-  arrive(3, "parkMountain", [](SettingsStore& s) {
+  arrive(1, "park", [](SettingsStore& s) {
+    s.setInt("parkfirst", 1);
+    s.setInt("parkending", 1);
     s.setInt("outorhome", 1);
-    s.setInt("foresttime", 4);  // an ad's shorter wait, unused
-    s.setString("outlasttimepark", "");
+    s.setInt("foresttime", 4);  // an ad's shorter wait
+    setMoney(s, "h", 300);
   });
+  g.tap("Park/FrontThings/Playground/Signpost");
+  g.tap("ParkWindows/Forest/Card/Go");
+  EXPECT_EQ(hotRain(g), 180) << "the ad's price";
+  EXPECT_EQ(get("outtrip"), 3);
+  g.editStore([](SettingsStore& s) { s.setInt("foresttime", 4); });  // shortened again, and not used
+  g.advance(1.5);
+  ASSERT_EQ(g.sceneName(), "parkMountain");
   EXPECT_EQ(get("parkgock"), 1);
   EXPECT_EQ(get("foresttime"), 9) << "the forest's start cancels the unused shortening";
   const auto started = moment::parse(g.store().getString("outlasttimepark", ""));
   ASSERT_TRUE(started);
-  EXPECT_LE(std::chrono::abs(*started - g.clock().nowUtc()), std::chrono::seconds(2));
-  EXPECT_EQ(get("outorhome"), 1);
+  EXPECT_LE(std::chrono::abs(*started - g.clock().nowUtc()), std::chrono::seconds(2)) << "its wait begins now";
+  EXPECT_EQ(get("outorhome"), 1) << "still the park's outing";
   walkToTheEnd(kForest);
   g.tap("WalkWindows/End/Card/Back");
   EXPECT_EQ(get("outtrip"), 1);
   g.advance(1.5);
-  EXPECT_EQ(g.sceneName(), "park");
+  ASSERT_EQ(g.sceneName(), "park");
+  EXPECT_EQ(get("parkgock"), 0);
+  EXPECT_EQ(get("outorhome"), 1);
+  g.tap("Park/FrontThings/Playground/Signpost");
+  g.advance(0.1);
+  EXPECT_EQ(g.text("ParkWindows/Forest/Card/Countdown").substr(0, 3), "09:") << "the next walk ten minutes on";
 }
 
 TEST_F(Walks, FromTheCityToTheSeasideAndBack) {
