@@ -62,7 +62,9 @@ void CityFunction::start() {
   // The arrival (OutingScene) parks the curtain, shows the night, writes
   // "dayday", moves the spade grant and counts the outing; by the same clock
   // the note store's sign lights up by night (its second picture).
-  if (outing::night(clock())) noteSign_->image()->sprite.frame = 1;
+  const bool night = outing::night(clock());
+  if (night) noteSign_->image()->sprite.frame = 1;
+  outing::dimAtNight(*this, night);
   if (s.get(keys::cityfirst) != 0) {
     endCheck();
   } else {

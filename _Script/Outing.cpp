@@ -91,6 +91,12 @@ void releasePictures(GameObject* cover, const std::vector<GameObject*>& pictures
     if (p && p->image()) p->image()->sprite = {};
 }
 
+void dimAtNight(Controller& place, bool night) {
+  constexpr Color kNight{0.68f, 0.72f, 0.82f, 1.0f};
+  if (GameObject* him = place.findWithTag("character"))
+    if (him->image()) him->image()->color = night ? kNight : Color{1, 1, 1, 1};
+}
+
 }  // namespace outing
 
 void OutingToast::bind(Fields& f) {

@@ -65,6 +65,9 @@ Task loadOut(Game& game);
 // The cover over the place goes up and its large pictures are let go before
 // the way on (the park's backgrounds, the city's shop fronts).
 void releasePictures(GameObject* cover, const std::vector<GameObject*>& pictures);
+// He stands outside the views, under no night overlay: by night he is
+// dimmed as they are, by day shown in his own colours.
+void dimAtNight(Controller& place, bool night);
 
 }  // namespace outing
 

@@ -80,6 +80,7 @@ void WalkGame::start() {
   ensureSaveInitialised(s, random());
   // Back in the park, the forest's arrival keeps the visitor drawn before.
   if (place_->place == outing::kForest) s.set(keys::parkgock, 1);
+  outing::dimAtNight(*this, outing::night(clock()));
   // The wait for the next walk begins now, whatever the ad had shortened.
   s.setString(place_->lastTime, moment::format(clock().nowUtc()));
   s.setInt(place_->waitMinutes, 9);

@@ -205,6 +205,7 @@ TEST_F(City, NoBusAtNight) {
     s.setInt("cityending", 1);
   });
   EXPECT_EQ(get("dayday"), 1);
+  EXPECT_NE(g.require("Character").image()->color, (Color{1, 1, 1, 1})) << "dimmed with the street";
   EXPECT_EQ(g.picture("City/BackThings/River/NoteSign"), "UI/noteStore/cirt_note_enter(200x150)#1") << "lit";
   g.tap(kStreet + "BusStop");
   EXPECT_FALSE(g.visible(kSea));
