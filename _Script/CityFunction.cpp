@@ -1,5 +1,6 @@
 #include "_Script/CityFunction.h"
 
+#include "_Script/AdOffer.h"
 #include "_Script/MainBtnEvt.h"
 #include "_Script/Outing.h"
 #include "_Script/SaveData.h"
@@ -151,6 +152,20 @@ void CityFunction::ActbusGo() {
 
 void CityFunction::OpenSeaAD() { bus_.showAdOffer(true); }
 void CityFunction::CloseSeaAD() { bus_.showAdOffer(false); }
+void CityFunction::watchSeaAd() {
+  bus_.showAdOffer(false);
+  // The city's outing offer holds the ad and lowers "seatime" when it
+  // closes; the window's next step shows the sooner bus and its price.
+  AdOffer* offer = adOffer(*this, "outing");
+  if (!offer || !offer->hasAd()) {
+    store().set(keys::adwait, 2);
+    WaitShow();
+    if (offer) offer->askAgain();
+    return;
+  }
+  offer->adYes();
+}
+
 void CityFunction::ADWindowYN() { bus_.toggleAdWait(); }
 void CityFunction::WaitShow() {
   if (store().get(keys::adwait) == 2) bus_.showAdWait();
@@ -176,7 +191,7 @@ void CityFunction::MemoryDestroy() {
 LL_CONTROLLER(CityFunction, LL_OP(CityFunction, OpenActHelpF), LL_OP(CityFunction, closeHelp), LL_OP(CityFunction, OpenActHelpI),
               LL_OP(CityFunction, OpenActHelpR), LL_OP(CityFunction, OpenActHelpT),
               LL_OP(CityFunction, OpenActHelpFood), LL_OP(CityFunction, GoSeaWindow), LL_OP(CityFunction, ActbusGo),
-              LL_OP(CityFunction, OpenSeaAD), LL_OP(CityFunction, CloseSeaAD), LL_OP(CityFunction, ADWindowYN),
+              LL_OP(CityFunction, OpenSeaAD), LL_OP(CityFunction, CloseSeaAD), LL_OP(CityFunction, watchSeaAd), LL_OP(CityFunction, ADWindowYN),
               LL_OP(CityFunction, WaitShow), LL_OP(CityFunction, OpenTr3), LL_OP(CityFunction, OpenTra4),
               LL_OP(CityFunction, MemoryDestroy))
 

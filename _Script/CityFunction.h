@@ -36,6 +36,8 @@ class CityFunction : public CommonDate {
   void ActbusGo();
   void OpenSeaAD();
   void CloseSeaAD();
+  // The offer's yes: the city's outing ad, which shortens the wait when it closes.
+  void watchSeaAd();
   void ADWindowYN();
   void WaitShow();
   // The treasures.

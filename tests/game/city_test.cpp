@@ -4,6 +4,7 @@
 #include <set>
 
 #include "_Script/CityTime.h"
+#include "platform/ads/ScriptedAds.h"
 #include "outing_fixture.h"
 
 namespace ll::test {
@@ -196,6 +197,33 @@ TEST_F(City, TheWaitCountsFromTheLastTripAndTheGoButtonChecksItWhenPressed) {
   EXPECT_EQ(hotRain(g), 1000) << "nothing paid";
   EXPECT_EQ(get("outtrip"), 2);
   EXPECT_EQ(g.text(kSea + "/Card/Countdown").substr(0, 3), "07:");
+}
+
+// The offer's video: none ready says so and changes nothing; one watched to
+// its end brings the next bus in five minutes, at 120.
+TEST_F(City, TheOffersVideoBringsTheNextBusSooner) {
+  for (bool ready : {false, true}) {
+    SCOPED_TRACE(ready ? "an ad ready" : "no ad ready");
+    g.ads().fill = ready ? ScriptedAds::Fill::Ready : ScriptedAds::Fill::NotReady;
+    visit([&](SettingsStore& s) {
+      setMoney(s, "h", 999);
+      s.setInt("outtimeoncity", 1);
+      s.setInt("seatime", 9);
+    });
+    g.advance(3.0);  // the consent's answer and the outing offer's load
+    g.editStore([&](SettingsStore& s) { s.setString("outlasttimecity", momentAgo(g, std::chrono::seconds(0))); });
+    openBus();
+    g.tap(kSea + "/Card/Ad");
+    g.tap("CityWindows/AdOffer/Watch");
+    EXPECT_FALSE(g.visible("CityWindows/AdOffer"));
+    EXPECT_EQ(g.visible("CityWindows/AdWait"), !ready);
+    EXPECT_EQ(get("seatime"), ready ? 4 : 9);
+    EXPECT_EQ(g.store().getInt("foresttime", 9), 9) << "the forest's wait is its own";
+    g.advance(0.5);
+    EXPECT_EQ(g.text(kSea + "/Card/Price"), ready ? "120" : "240");
+    EXPECT_EQ(g.text(kSea + "/Card/Countdown").substr(0, 3), ready ? "04:" : "09:");
+    EXPECT_EQ(g.object(kSea + "/Card/Ad")->button()->interactable, !ready);
+  }
 }
 
 TEST_F(City, NoBusAtNight) {
