@@ -43,6 +43,8 @@ void NoteStoreFunction::bind(Fields& f) {
   window_ = f.object("window");
   stand_ = f.object("stand");
   book_ = f.object("book");
+  empty_ = f.object("empty");
+  openCover_ = f.object("openCover");
   coverView_ = f.object("coverView");
   pageView_ = f.object("pageView");
   coverPicture_ = f.object("coverPicture");
@@ -162,6 +164,7 @@ void NoteStoreFunction::ActNote() {
   lockOpen_i.fill(0);
   noteBookNum_i = 1;
   show(book_, false);
+  show(empty_, true);
   for (int i = 0; i < kBooks; ++i) show(shelf_[size_t(i)], i < owned());
   goToCover();
   show(window_, true);
@@ -216,8 +219,9 @@ void NoteStoreFunction::note(int n) {
   for (int i = 0; i < kBooks; ++i) show(shelf_[size_t(i)], i < owned() && i + 1 != n);
   goToCover();
   show(book_, true);
-  show(titleStart_, true);
+  show(empty_, false);
   showLock();
+  showTitle();
 }
 
 void NoteStoreFunction::goToCover() {
@@ -287,9 +291,14 @@ void NoteStoreFunction::showPage() {
 
 void NoteStoreFunction::showTitle() {
   const bool titled = store().getInt(bookKey("checkwrite", "t")) == 1;
+  // A locked notebook shows its title, and nothing on its cover can be changed.
+  const bool shut = locked(noteBookNum_i);
+  if (shut) titling_ = false;
   setText(titleText_, titled ? store().getString(bookKey("notewrite", "t")) : "");
   show(titleText_, titled && !titling_);
-  show(titleInput_, !titled || titling_);
+  show(titleInput_, !shut && (!titled || titling_));
+  show(titleStart_, !shut && !titling_);
+  show(openCover_, !shut);
   if (!titling_) {
     clearInput(titleInput_);
     show(titleOK_, false);
@@ -428,12 +437,14 @@ void NoteStoreFunction::showLock() {
     show(lockButton_, false);
     show(lockCover_, false);
     show(openLock_, onBook);
+    if (notePageNum_i == 0) showTitle();
     return;
   }
   show(openLock_, false);
   const bool shut = s.getInt(keys::locknote + std::to_string(n)) == 1;
   show(lockCover_, onBook && shut);
   show(lockButton_, onBook && !shut && freeLocks > 0);
+  if (notePageNum_i == 0) showTitle();
 }
 
 void NoteStoreFunction::showDigits() {
@@ -466,6 +477,7 @@ void NoteStoreFunction::UesLockY() {
   showDigits();
   clearInput(hintInput_);
   hintInput_->input()->interactable = true;
+  hintInput_->input()->focused = true;
   show(hintInput_, true);
   show(hintText_, false);
   show(setTitle_, true);

@@ -98,6 +98,7 @@ class NoteStoreFunction : public Controller {
   std::string bookKey(const char* prefix, const char* suffix = "") const;
   std::string pageKey(const char* prefix, int book, int page) const;
 
+  GameObject *empty_ = nullptr, *openCover_ = nullptr;
   GameObject *window_ = nullptr, *stand_ = nullptr, *book_ = nullptr, *coverView_ = nullptr, *pageView_ = nullptr;
   GameObject *coverPicture_ = nullptr, *pagePicture_ = nullptr;
   std::vector<GameObject*> shelf_;

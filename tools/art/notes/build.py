@@ -52,7 +52,7 @@ def cover(s, i):
     # the title's label
     s.rect(110, 110, 290, 110, rx=24, fill=PAPER, sw=W_DETAIL)
     s.line(130, 196, 380, 196, stroke=CREAM_SHADE, sw=3)
-    ui.heart(s, 255, 420, 34, fill=PAPER, sw=W_DETAIL)
+    ui.heart(s, 255, 480, 34, fill=PAPER, sw=W_DETAIL)
 
 
 def page(s, i):
@@ -120,12 +120,12 @@ def round_button(draw, size=90, base=CREAM):
 
 
 def lock_cover():
-    s = Svg(BOOK_W, BOOK_H)
-    s.rect(10, 10, BOOK_W - 24, BOOK_H - 24, rx=18, fill=INK, stroke=None, opacity=0.28)
     # a strap across the notebook with the lock on it
-    s.rect(10, 270, BOOK_W - 24, 80, fill=DARK_WOOD, sw=W_MAIN)
-    s.circle(BOOK_W / 2 - 7, 310, 62, fill=CREAM, sw=W_MAIN)
-    padlock(s, BOOK_W / 2 - 7, 304, 1.5)
+    w, h = 436, 132
+    s = Svg(w, h)
+    s.rect(0, 26, w, 80, fill=DARK_WOOD, sw=W_MAIN)
+    s.circle(w / 2, 66, 62, fill=CREAM, sw=W_MAIN)
+    padlock(s, w / 2, 60, 1.5)
     return s
 
 
@@ -241,7 +241,7 @@ USE = {
     S + "btn_title": "write or rewrite the title",
     S + "no_pencil": "over the writing button while no pencil is left",
     S + "btn_lock": "set a lock (on the cover, while a free lock is owned)",
-    S + "lock_cover": "over a locked notebook: touch it to enter the number",
+    S + "lock_cover": "the strap across a locked notebook's cover: touch it to enter the number",
     S + "open_lock": "an opened lock: touch it to take the lock off",
     S + "btn_clear": "take off a forgotten lock (the number window, opening)",
     S + "question": "the lock question and the confirms",
