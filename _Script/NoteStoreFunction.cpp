@@ -205,7 +205,9 @@ Task NoteStoreFunction::watchPage() {
     if (TextInput* in = pageInput_->input()) {
       const std::string kept = fittedInput(*pageInput_, in->text);
       if (kept != in->text) in->setText(kept);
-      setText(charCounter_, std::to_string(utf8::length(in->text)) + "/" + std::to_string(in->characterLimit));
+      // A written page counts what it holds, a page being written what is typed.
+      const std::string& counted = writing_ || !pageText_->activeSelf() ? in->text : pageText_->text()->text();
+      setText(charCounter_, std::to_string(utf8::length(counted)) + "/" + std::to_string(in->characterLimit));
     }
     co_await wait(kWatchSeconds);
   }
@@ -233,6 +235,9 @@ void NoteStoreFunction::goToCover() {
   show(coverView_, true);
   show(pageView_, false);
   show(leftArrow_, false);
+  show(writeStart_, false);
+  show(eraseButton_, false);
+  show(writeBar_, false);
   setSprite(rightArrow_, rightArrowSprites_, 0);
   if (rightArrow_->button()) rightArrow_->button()->interactable = true;
   titling_ = false;

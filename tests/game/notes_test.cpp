@@ -157,7 +157,10 @@ TEST_F(Notes, TextsAreKeptAsTypedAndShownAsText) {
   write(s);
   EXPECT_EQ(page(1, 1), s);
   EXPECT_EQ(g.text(kPageText), s);
+  g.advance(0.2);
+  EXPECT_EQ(g.text(kCharCounter), std::to_string(utf8::length(s)) + "/150") << "a written page counts what it holds";
   g.tap(kLeft);
+  EXPECT_FALSE(g.visible(kErase)) << "the page's buttons stay with the pages";
   g.tap("NoteWindows/Window/Book/Cover/TitleStart");
   g.type("<i>Мой</i> сон");
   g.tap("NoteWindows/Window/Book/Cover/TitleOK");
