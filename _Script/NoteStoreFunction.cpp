@@ -327,6 +327,14 @@ void NoteStoreFunction::showTitleOKBtn() {
   show(titleOK_, true);
 }
 
+void NoteStoreFunction::titleEdited(const std::string&) {
+  // A title typed straight into the field on the desktop waits for its save button too.
+  if (!open() || notePageNum_i != 0 || locked(noteBookNum_i) || !titleInput_->activeSelf()) return;
+  titling_ = true;
+  show(titleOK_, true);
+  show(titleStart_, false);
+}
+
 void NoteStoreFunction::SaveTitle() {
   if (!open() || notePageNum_i != 0 || locked(noteBookNum_i)) return;
   const std::string title = fittedInput(*titleInput_, titleInput_->input()->text);
@@ -640,7 +648,7 @@ LL_CONTROLLER(NoteStoreFunction, LL_OP(NoteStoreFunction, ActNote), LL_OP(NoteSt
               LL_OP(NoteStoreFunction, OpenCover), LL_OP(NoteStoreFunction, NextPage),
               LL_OP(NoteStoreFunction, BackPage), LL_OP(NoteStoreFunction, Title),
               LL_OP(NoteStoreFunction, showTitleOKBtn), LL_OP(NoteStoreFunction, SaveTitle),
-              LL_OP(NoteStoreFunction, CloseTitleOKBtn), LL_OP(NoteStoreFunction, WritePage),
+              LL_OP(NoteStoreFunction, CloseTitleOKBtn), LL_OP(NoteStoreFunction, titleEdited), LL_OP(NoteStoreFunction, WritePage),
               LL_OP(NoteStoreFunction, showOKBtn), LL_OP(NoteStoreFunction, CloseOKBtn),
               LL_OP(NoteStoreFunction, WriteYN), LL_OP(NoteStoreFunction, saveWriteY),
               LL_OP(NoteStoreFunction, saveWriteN), LL_OP(NoteStoreFunction, DeletWriteYN),

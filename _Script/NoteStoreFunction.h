@@ -38,6 +38,7 @@ class NoteStoreFunction : public Controller {
   void showTitleOKBtn();
   void SaveTitle();
   void CloseTitleOKBtn();
+  void titleEdited(const std::string& text);  // the title field's end of an edit
   void WritePage();
   void showOKBtn();
   void CloseOKBtn();
