@@ -212,12 +212,7 @@ def help_picture(lang):
     words(s, band, w / 2, 24 + 64 * 0.68, fit(band, 36, w - 200, lang, True), lang, True, PAPER)
     icons = [lambda s, x, y: shelf_icon_at(s, x, y), lambda s, x, y: pencil(s, x, y, 1.2),
              lambda s, x, y: eraser(s, x, y, 1.2), lambda s, x, y: padlock(s, x, y - 6, 1.0)]
-    y = 130
-    for draw, text in zip(icons, TEXT[lang]["rows"]):
-        s.rect(40, y, 104, 104, rx=30, fill=CREAM, sw=W_DETAIL)
-        draw(s, 92, y + 52)
-        paragraph(s, text, 166, y + 34, 380, 27, lang, 4, spacing=1.3, anchor="start")
-        y += 156
+    kit.icon_rows(s, icons, TEXT[lang]["rows"], lang)
     return s
 
 
