@@ -167,6 +167,11 @@ TEST_F(Notes, TextsAreKeptAsTypedAndShownAsText) {
   EXPECT_EQ(store().getString("notewrite1t"), "<i>Мой</i> сон");
   EXPECT_EQ(store().getInt("checkwrite1t"), 1);
   EXPECT_EQ(g.text(kTitle), "<i>Мой</i> сон");
+  // Typed straight into the field, as a click on it does on the desktop.
+  take(2);
+  g.type("Second");
+  g.tap("NoteWindows/Window/Book/Cover/TitleOK");
+  EXPECT_EQ(store().getString("notewrite2t"), "Second");
 }
 
 TEST_F(Notes, TurningAPageWhileWritingKeepsTheNextPageAndSpendsNoPencil) {
