@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "_Script/GameRules.h"
 #include "_Script/Keys.h"
 #include "_Script/NoteLock.h"
 #include "_Script/SaveData.h"
@@ -45,6 +46,7 @@ void NoteStoreFunction::bind(Fields& f) {
   book_ = f.object("book");
   empty_ = f.object("empty");
   openCover_ = f.object("openCover");
+  clearText_ = f.object("clearText");
   coverView_ = f.object("coverView");
   pageView_ = f.object("pageView");
   coverPicture_ = f.object("coverPicture");
@@ -114,13 +116,20 @@ void NoteStoreFunction::bind(Fields& f) {
     f.error("pageInput", "needs a character limit: the counter shows it");
   for (auto [o, name] : {std::pair{titleText_, "titleText"}, {pageText_, "pageText"}, {pageCounter_, "pageCounter"},
                          {charCounter_, "charCounter"}, {pencilCount_, "pencilCount"}, {eraserCount_, "eraserCount"},
-                         {freeLocks_, "freeLocks"}, {hintText_, "hintText"}, {toastText_, "toastText"}})
+                         {freeLocks_, "freeLocks"}, {hintText_, "hintText"}, {toastText_, "toastText"},
+                         {clearText_, "clearText"}})
     if (o && !o->text()) f.error(name, "needs a text");
 }
 
 void NoteStoreFunction::start() {
   show(window_, false);
   showStand();
+  // The confirm names the price the table sets ("{0}").
+  if (const NoteCost* cost = rules(*this).noteCost("clear_lock"); cost && clearText_->text()) {
+    std::string line = clearText_->text()->text();
+    if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, std::to_string(cost->coldRain));
+    clearText_->text()->setText(line);
+  }
 }
 
 void NoteStoreFunction::update() { showStand(); }
@@ -609,13 +618,15 @@ void NoteStoreFunction::clearLockY() {
   if (!clearConfirm_->activeSelf() || lockMode_ != LockMode::Opening || !locked(noteBookNum_i)) return;
   auto& s = store();
   auto* sound = findController<SoundEvt>();
-  if (currency::get(s, currency::kColdRain) < kClearPrice) {
+  const NoteCost* cost = rules(*this).noteCost("clear_lock");
+  if (!cost) return;  // the table's check reports it
+  if (currency::get(s, currency::kColdRain) < cost->coldRain) {
     toast(kNotEnough);
     if (sound) sound->play("cancleSound");
     return;
   }
   show(clearConfirm_, false);
-  currency::add(s, currency::kColdRain, -kClearPrice);
+  currency::add(s, currency::kColdRain, -cost->coldRain);
   const std::string n = std::to_string(noteBookNum_i);
   s.setString(keys::notehint + n, "");
   s.setString(keys::locknotehash + n, "");

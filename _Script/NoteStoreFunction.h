@@ -22,7 +22,6 @@ class NoteStoreFunction : public Controller {
  public:
   static constexpr int kBooks = 3;
   static constexpr int kPages = 30;
-  static constexpr int kClearPrice = 2000;  // cold rain for a forgotten lock
 
   void bind(Fields& f) override;
   void start() override;
@@ -99,7 +98,7 @@ class NoteStoreFunction : public Controller {
   std::string bookKey(const char* prefix, const char* suffix = "") const;
   std::string pageKey(const char* prefix, int book, int page) const;
 
-  GameObject *empty_ = nullptr, *openCover_ = nullptr;
+  GameObject *empty_ = nullptr, *openCover_ = nullptr, *clearText_ = nullptr;
   GameObject *window_ = nullptr, *stand_ = nullptr, *book_ = nullptr, *coverView_ = nullptr, *pageView_ = nullptr;
   GameObject *coverPicture_ = nullptr, *pagePicture_ = nullptr;
   std::vector<GameObject*> shelf_;

@@ -312,6 +312,7 @@ TEST_F(Notes, RemovingALockUsesItUpAndClearingOneKeepsIt) {
   g.editStore([this](SettingsStore& s) { s.setInt(code(g) + "c", 1999); });
   g.tap(kLockCover);
   g.tap("NoteWindows/LockWindow/Clear");
+  EXPECT_EQ(g.text("NoteWindows/ClearConfirm/Text"), "Take the lock off for 2000 cold rain?");
   g.tap("NoteWindows/ClearConfirm/Yes");
   EXPECT_EQ(g.text(kToast), "Not enough to do that.");
   EXPECT_EQ(store().getInt("locknote2"), 1);

@@ -187,19 +187,20 @@ def lock_window():
     return s
 
 
+CLEAR = kit.rule("note_costs", "cost", "clear_lock", "cold_rain")
 TEXT = {
     "en": {"help": "Notebooks",
            "rows": ["Touch the stand to open your notebooks. Take one from the shelf, touch its cover to open it.",
                     "Touch the pencil to write a page of up to ten lines; saving it uses one pencil.",
                     "Erasing a written page uses one eraser. Titles cost nothing and can be rewritten.",
-                    "A lock shuts a notebook with four digits and a hint. A forgotten lock comes off for 2000 "
-                    "cold rain."]},
+                    "A lock shuts a notebook with four digits and a hint. A forgotten lock comes off for %d "
+                    "cold rain." % CLEAR]},
     "ru": {"help": "Блокноты",
            "rows": ["Коснитесь подставки, чтобы открыть блокноты. Возьмите блокнот с полки и коснитесь обложки.",
                     "Коснитесь карандаша, чтобы написать страницу до десяти строк; сохранение тратит карандаш.",
                     "Стирание страницы тратит ластик. Заголовки бесплатны, их можно переписывать.",
-                    "Замок закрывает блокнот четырьмя цифрами с подсказкой. Забытый замок снимается за 2000 "
-                    "холодной воды."]},
+                    "Замок закрывает блокнот четырьмя цифрами с подсказкой. Забытый замок снимается за %d "
+                    "холодной воды." % CLEAR]},
 }
 
 
