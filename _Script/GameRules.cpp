@@ -291,6 +291,17 @@ void GameRules::read(const Resources& res) {
       if (!wait(name)) problems.push_back(std::string("Rules/waits has no '") + name + "'");
   }
   {
+    CsvTable t = CSVReader::Read(res, "Rules/note_costs");
+    Reader r{t, "Rules/note_costs", problems};
+    for (int i = 0; i < t.size(); ++i) {
+      NoteCost c{r.text(i, "cost"), r.integer(i, "cold_rain")};
+      if (c.name.empty() || noteCost(c.name) || c.coldRain <= 0)
+        problems.push_back("Rules/note_costs row " + std::to_string(i + 1) + " is not a cost");
+      noteCosts.push_back(std::move(c));
+    }
+    if (!noteCost("clear_lock")) problems.push_back("Rules/note_costs has no 'clear_lock'");
+  }
+  {
     CsvTable t = CSVReader::Read(res, "Rules/outing_souvenirs");
     Reader r{t, "Rules/outing_souvenirs", problems};
     for (int i = 0; i < t.size(); ++i) {
@@ -400,6 +411,12 @@ const FoodInfo* GameRules::food(int number) const {
 const RewardInfo* GameRules::reward(std::string_view event) const {
   for (const auto& w : rewards)
     if (w.event == event) return &w;
+  return nullptr;
+}
+
+const NoteCost* GameRules::noteCost(std::string_view name) const {
+  for (const auto& c : noteCosts)
+    if (c.name == name) return &c;
   return nullptr;
 }
 

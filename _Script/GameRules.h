@@ -184,6 +184,12 @@ struct WaitInfo {
   int hours = 0;
 };
 
+// What a notebook's service costs: taking off a forgotten lock.
+struct NoteCost {
+  std::string name;  // "clear_lock"
+  int coldRain = 0;
+};
+
 class GameRules {
  public:
   explicit GameRules(Game& game);  // for Game::shared, which reports the problems
@@ -208,6 +214,7 @@ class GameRules {
   std::vector<WaitInfo> waits;
   std::vector<OutingSouvenir> outingSouvenirs;  // by number - 1
   std::vector<WalkPlace> walks;
+  std::vector<NoteCost> noteCosts;
   // What the tables lack or hold wrongly, in words; empty when sound.
   std::vector<std::string> problems;
 
@@ -230,6 +237,7 @@ class GameRules {
   const EndingInfo* endingWithKey(std::string_view key) const;
   const OutingSouvenir* outingSouvenir(int number) const;
   const WalkPlace* walk(std::string_view scene) const;
+  const NoteCost* noteCost(std::string_view name) const;
   // The tint of a choice, or null when the choice is drawn in its own colours.
   const TintInfo* furnitureTint(std::string_view item, int choice) const;
   const TintInfo* petColour(std::string_view pet, int colour) const;

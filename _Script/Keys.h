@@ -253,4 +253,16 @@ inline constexpr const char* flowerpotpalette = "flowerpotpalette";  // + n: pot
 // in the home shop.
 inline constexpr IntKey paints{"paints", 0}, pra{"pra", 4}, paintinroom{"paintinroom", 0};
 
+// The notebooks: N is the notebook (1 to 3), P the page (1 to 30). Titles and
+// pages are "notewrite" + N + "t" / "p" + P, each with its "checkwrite" twin.
+inline constexpr IntKey havenotenum{"havenotenum", 0};  // notebooks owned, 0 to 3
+inline constexpr IntKey pencilnum{"pencilnum", 0};      // one goes with every page saved
+inline constexpr IntKey erasernum{"erasernum", 0};      // one goes with every page erased
+inline constexpr IntKey locknum{"locknum", 0};          // locks owned, 0 to 3
+inline constexpr IntKey uselocknum{"uselocknum", 0};    // locks in use: notebooks locked
+inline constexpr const char* locknote = "locknote";          // + N: 1 while it is locked
+inline constexpr const char* locknotehash = "locknotehash";  // + N: the lock number's salted hash, never the number
+inline constexpr const char* notehint = "notehint";          // + N: the lock's hint, as typed
+inline constexpr const char* checkhint = "checkhint";        // + N: 1 once a hint was saved
+
 }  // namespace ll::keys

@@ -368,6 +368,7 @@ void MainBtnEvt::allClose() {
   // The upper room's window view and sleep window close with the menu's windows.
   callIfPresent("WindowMiniGame", "CloseMiniGame");
   callIfPresent("SleepTime", "CloseSleep");
+  callIfPresent("NoteStoreFunction", "CloseNote");  // and the notebooks, locking them again
   // The lower room's kitchen and flower windows too.
   callIfPresent("GasrangeEvt", "CloseIceBox");
   callIfPresent("SeedTime", "CloseSeed");

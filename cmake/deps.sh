@@ -1,6 +1,6 @@
 # Shared by ./run and ./test: the Debian packages the game needs to build,
 # test and run. Installs what is missing when root, else names it and fails.
-LL_PACKAGES="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-lato fonts-paratype python3 python3-fonttools xvfb xauth"
+LL_PACKAGES="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libsqlite3-dev libsodium-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-lato fonts-paratype python3 python3-fonttools xvfb xauth"
 # ./test --sanitize and --fuzz: Clang with its sanitizer and libFuzzer runtimes.
 LL_CLANG_PACKAGES="clang libclang-rt-dev"
 

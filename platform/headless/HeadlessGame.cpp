@@ -208,7 +208,7 @@ void HeadlessGame::type(std::string_view text) {
   };
   for (GameObject* r : game().roots()) visit(*r);
   if (!field) throw DriverError("no text field is shown");
-  field->input()->setText(std::string(text));
+  field->input()->setText(fittedInput(*field, text));
   game().endEdit(*field);
   checkErrors();
   if (game_) step();

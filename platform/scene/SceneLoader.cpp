@@ -50,7 +50,7 @@ const std::set<std::string> kTextKeys = {"text", "font", "size", "color", "lineS
                                          "valign", "wrap", "bold"};
 const std::set<std::string> kButtonKeys = {"op", "ops", "interactable"};
 const std::set<std::string> kSliderKeys = {"value", "min", "max", "op", "ops", "interactable"};
-const std::set<std::string> kInputKeys = {"text", "limit", "op", "ops", "interactable"};
+const std::set<std::string> kInputKeys = {"text", "limit", "multiline", "lines", "op", "ops", "interactable"};
 const std::set<std::string> kAnimatorKeys = {"states", "play"};
 const std::set<std::string> kAudioKeys = {"clip", "channel", "loop", "volume", "playOnStart"};
 const std::set<std::string> kPanelKeys = {"close", "modal"};
@@ -658,6 +658,9 @@ void buildObject(SceneLoader::Context& ctx, const json& j, GameObject& o) {
     Block b(ctx, o, "input", j["input"], kInputKeys);
     TextInput& ti = o.addInput();
     ti.characterLimit = b.integer("limit", 0);
+    ti.multiline = b.flag("multiline", false);
+    ti.lineLimit = b.integer("lines", 0);
+    if (ti.lineLimit > 1 && !ti.multiline) b.fail("lines", "a field of several lines needs \"multiline\": true");
     ti.setText(b.str("text", ""));
     ti.interactable = b.flag("interactable", true);
     auto ops = std::make_shared<std::vector<BoundOperation>>();

@@ -33,6 +33,39 @@ void TextInput::setText(std::string s) {
   text = std::move(s);
 }
 
+int inputLines(const GameObject& field, std::string_view text) {
+  static const Text kDefaultStyle = [] {
+    Text t;
+    t.halign = HAlign::Left;
+    return t;
+  }();
+  Text laid = field.text() ? *field.text() : kDefaultStyle;
+  laid.setText(std::string(text));
+  return field.game().textLayout().measure(laid, field.size()).lineCount;
+}
+
+bool inputFitsLines(const GameObject& field, std::string_view text) {
+  const TextInput* in = field.input();
+  return !in || in->lineLimit <= 0 || inputLines(field, text) <= in->lineLimit;
+}
+
+std::string fittedInput(const GameObject& field, std::string_view text) {
+  const TextInput* in = field.input();
+  std::string s = utf8::plainText(text, in && in->multiline);
+  if (!in) return s;
+  size_t hi = utf8::length(s);
+  if (in->characterLimit > 0) hi = std::min(hi, size_t(in->characterLimit));
+  if (!inputFitsLines(field, utf8::prefix(s, hi))) {
+    size_t lo = 0;
+    while (lo < hi) {
+      const size_t mid = (lo + hi + 1) / 2;
+      if (inputFitsLines(field, utf8::prefix(s, mid))) lo = mid;
+      else hi = mid - 1;
+    }
+  }
+  return std::string(utf8::prefix(s, hi));
+}
+
 bool Animator::play(const std::string& state) {
   auto it = states.find(state);
   if (it == states.end() || !it->second) return false;

@@ -99,12 +99,27 @@ struct Slider {
 struct TextInput {
   std::string text;
   int characterLimit = 0;  // in characters (UTF-8 code points); 0 = no limit
+  // A multi-line field keeps line breaks (Enter types one) and holds at most
+  // `lineLimit` lines (0 = any) as its object's text style lays them out in
+  // its box; a single-line field turns line breaks into spaces.
+  bool multiline = false;
+  int lineLimit = 0;
   bool interactable = true;
   bool focused = false;
   std::vector<std::function<void(const std::string&)>> onEndEdit;
   // Keeps valid UTF-8 within the limit (broken sequences become U+FFFD).
   void setText(std::string s);
 };
+
+// The lines a field's text takes, laid out in the field's style (its object's
+// text, which also holds the placeholder) and box.
+int inputLines(const GameObject& field, std::string_view text);
+// Whether a text, as the field keeps it, is within its line limit.
+bool inputFitsLines(const GameObject& field, std::string_view text);
+// What the field keeps of a text put in whole (typed by a test, set by the
+// game): plain text in the field's mode, its longest start, by code point,
+// within both limits.
+std::string fittedInput(const GameObject& field, std::string_view text);
 
 // An object the engine knows as a panel: open while it is shown. The back key
 // closes every open panel, topmost first, each through its close operation

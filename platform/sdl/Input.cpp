@@ -164,9 +164,17 @@ void InputRouter::key(SDL_Keycode k, Uint16 mod, bool repeat, double seconds) {
   TextInput& in = *editing_->input();
   std::string text = in.text;
   const bool shift = mod & KMOD_SHIFT, ctrl = mod & KMOD_CTRL;
+  GameObject& field = *editing_;
+  const TextEditing::Fits fits = [&field](const std::string& t) { return inputFitsLines(field, t); };
   switch (k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
+      if (in.multiline) {
+        edit_.insert(text, "\n", in.characterLimit, true, fits);
+        break;
+      }
+      endEdit(true);
+      return;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
       endEdit(true);
@@ -193,7 +201,7 @@ void InputRouter::key(SDL_Keycode k, Uint16 mod, bool repeat, double seconds) {
     case SDLK_v:
       if (ctrl) {
         if (char* clip = SDL_GetClipboardText()) {
-          edit_.insert(text, clip, in.characterLimit);
+          edit_.insert(text, clip, in.characterLimit, in.multiline, fits);
           SDL_free(clip);
         }
       }
@@ -208,9 +216,11 @@ void InputRouter::key(SDL_Keycode k, Uint16 mod, bool repeat, double seconds) {
 
 void InputRouter::typed(const char* utf8, double seconds) {
   if (!editing_ || !editing_->input()) return;
-  TextInput& in = *editing_->input();
+  GameObject& field = *editing_;
+  TextInput& in = *field.input();
   std::string text = in.text;
-  edit_.insert(text, utf8, in.characterLimit);
+  edit_.insert(text, utf8, in.characterLimit, in.multiline,
+               [&field](const std::string& t) { return inputFitsLines(field, t); });
   in.setText(std::move(text));
   edit_.clamp(in.text);
   caretEpoch_ = seconds;

@@ -4,19 +4,6 @@
 
 namespace ll {
 
-std::string sanitizeTyped(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (const utf8::Character& ch : utf8::Characters(s)) {
-    if (!ch.valid) continue;
-    const char32_t c = ch.codePoint;
-    if (c == '\r' && ch.offset + 1 < s.size() && s[ch.offset + 1] == '\n') continue;
-    if (c == '\n' || c == '\r' || c == '\t') out += ' ';
-    else if (c >= 0x20 && c != 0x7F) out += ch.text;
-  }
-  return out;
-}
-
 void TextEditing::selectAll(const std::string& text) {
   anchor_ = 0;
   caret_ = text.size();
@@ -34,9 +21,9 @@ void TextEditing::eraseSelection(std::string& text) {
   caret_ = anchor_ = a;
 }
 
-void TextEditing::insert(std::string& text, std::string_view typed, int limit) {
+void TextEditing::insert(std::string& text, std::string_view typed, int limit, bool multiline, const Fits& fits) {
   clamp(text);
-  std::string clean = sanitizeTyped(typed);
+  std::string clean = utf8::plainText(typed, multiline);
   if (clean.empty()) return;
   eraseSelection(text);
   if (limit > 0) {
@@ -44,6 +31,25 @@ void TextEditing::insert(std::string& text, std::string_view typed, int limit) {
     if (used >= size_t(limit)) return;
     clean = std::string(utf8::prefix(clean, size_t(limit) - used));
   }
+  if (fits) {
+    // The longest start of what was typed that still fits (lines only grow
+    // with the text, so a halving search finds it).
+    auto with = [&](size_t n) {
+      std::string t = text;
+      t.insert(caret_, utf8::prefix(clean, n));
+      return t;
+    };
+    size_t lo = 0, hi = utf8::length(clean);
+    if (!fits(with(hi))) {
+      while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (fits(with(mid))) lo = mid;
+        else hi = mid - 1;
+      }
+      clean = std::string(utf8::prefix(clean, lo));
+    }
+  }
+  if (clean.empty()) return;
   text.insert(caret_, clean);
   caret_ += clean.size();
   anchor_ = caret_;

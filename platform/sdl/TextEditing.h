@@ -4,6 +4,7 @@
 // character limit counted in code points. No SDL here, so it is easy to test.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,13 @@ class TextEditing {
   // Keeps caret and anchor valid after the text changed under them.
   void clamp(const std::string& text);
 
+  // Whether a whole text would fit the field (its laid-out lines).
+  using Fits = std::function<bool(const std::string&)>;
   // Inserts typed or pasted text in place of the selection, cut to what the
-  // limit (code points, 0 = none) leaves room for. Line breaks and other
-  // control characters become spaces or go; broken UTF-8 is dropped.
-  void insert(std::string& text, std::string_view typed, int limit);
+  // limit (code points, 0 = none) and `fits` leave room for. Line breaks are
+  // kept in a multi-line field and become spaces elsewhere; other control
+  // characters go, and so does broken UTF-8.
+  void insert(std::string& text, std::string_view typed, int limit, bool multiline = false, const Fits& fits = {});
   void backspace(std::string& text);
   void deleteForward(std::string& text);
   void left(const std::string& text, bool extend);
@@ -37,9 +41,5 @@ class TextEditing {
   void eraseSelection(std::string& text);
   size_t caret_ = 0, anchor_ = 0;
 };
-
-// The valid UTF-8 of `s`, with line breaks and tabs as spaces and other
-// control characters dropped.
-std::string sanitizeTyped(std::string_view s);
 
 }  // namespace ll

@@ -147,4 +147,18 @@ size_t previous(std::string_view s, size_t at) {
   return p;
 }
 
+std::string plainText(std::string_view s, bool keepLineBreaks) {
+  std::string out;
+  out.reserve(s.size());
+  for (const Character& ch : Characters(s)) {
+    if (!ch.valid) continue;
+    const char32_t c = ch.codePoint;
+    if (c == '\r' && ch.offset + 1 < s.size() && s[ch.offset + 1] == '\n') continue;
+    if (c == '\n' || c == '\r') out += keepLineBreaks ? '\n' : ' ';
+    else if (c == '\t') out += ' ';
+    else if (c >= 0x20 && c != 0x7F) out += ch.text;
+  }
+  return out;
+}
+
 }  // namespace ll::utf8

@@ -43,6 +43,11 @@ size_t length(std::string_view s);
 // The first n characters of s.
 std::string_view prefix(std::string_view s, size_t n);
 
+// What a player typed or pasted, as a text field keeps it: valid UTF-8 only
+// (broken sequences go), tabs as spaces, other control characters dropped.
+// Line breaks ("\r\n", "\r", "\n") become "\n" when kept, else spaces.
+std::string plainText(std::string_view s, bool keepLineBreaks);
+
 // Boundaries, as byte offsets. `next` expects a boundary; the others find
 // one from any offset.
 size_t next(std::string_view s, size_t at);

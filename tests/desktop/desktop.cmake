@@ -2,7 +2,8 @@
 # real executable, in a window under Xvfb and in its headless mode.
 if(TARGET ll_sdl)
   file(GLOB LL_DESKTOP_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
-  add_executable(ll_desktop_tests ${LL_DESKTOP_TESTS})
+  # With the game's controllers: a few tests play the real game with the real fonts.
+  add_executable(ll_desktop_tests ${LL_DESKTOP_TESTS} $<TARGET_OBJECTS:ll_game>)
   target_link_libraries(ll_desktop_tests PRIVATE ll_sdl ll_headless GTest::gtest PkgConfig::SDL2)
   if(TARGET ll_soundgen)
     # Music for the mixer's tests, encoded as the game's is.

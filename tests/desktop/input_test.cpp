@@ -127,6 +127,27 @@ TEST_F(InputTest, EditingAFieldReplacesItsTextAndEndsWithEnter) {
   EXPECT_EQ(router.editing(), nullptr);
 }
 
+TEST_F(InputTest, EnterBreaksALineInAPageUntilItsLinesAreFull) {
+  TextInput& in = *g.at("Canvas/Page").input();
+  std::vector<std::string> pageEnded;
+  in.onEndEdit.push_back([&](const std::string& t) { pageEnded.push_back(t); });
+  click({200, -560});
+  ASSERT_EQ(router.editing(), &g.at("Canvas/Page"));
+  for (const char* line : {"one", "two", "three", "four"}) {
+    router.typed(line, 0);
+    router.key(SDLK_RETURN, 0, false, 0);
+  }
+  EXPECT_TRUE(pageEnded.empty()) << "Enter in a page is a line break";
+  EXPECT_EQ(in.text, "one\ntwo\nthree\nfour") << "a fifth line is not begun";
+  router.typed("\r\nfive", 0);
+  EXPECT_EQ(in.text, "one\ntwo\nthree\nfour") << "what follows a break that does not fit is not kept either";
+  router.typed(" and more", 0);
+  router.key(SDLK_BACKSPACE, 0, false, 0);
+  router.key(SDLK_ESCAPE, 0, false, 0);
+  EXPECT_EQ(pageEnded, (std::vector<std::string>{"one\ntwo\nthree\nfour and mor"}));
+  EXPECT_FALSE(g.game->backPending()) << "Esc in a field ends the edit only";
+}
+
 TEST_F(InputTest, AClickElsewhereEndsTheEditAndStillTaps) {
   click({200, -200});
   router.typed("Ann", 0);

@@ -68,6 +68,55 @@ TEST(TextEditing, EditsKeepWholeCodePointsAndTheLimit) {
   }
 }
 
+// A page of four lines in each language's font, measured as the desktop
+// draws it: whatever is put in keeps whole letters and at most four lines.
+TEST(TextEditing, APageKeepsItsLinesInEachFontAndCutsByLetter) {
+  lltest::Fonts fonts;
+  ASSERT_TRUE(fonts.set.ok()) << fonts.set.error();
+  lltest::SceneGame g("DeskInput", &fonts.layout);
+  GameObject& page = g.at("Canvas/Page");
+  const std::string russian =
+      "Сегодня шёл дождь, и мы пили чай с вареньем у окна, слушая, как капли стучат по крыше.";
+  struct Case {
+    Font font;
+    int size;
+    std::string text;
+  } cases[] = {
+      {Font::Basic, 30, "one\ntwo\nthree\nfour\nfive\nsix"},
+      {Font::Basic, 30, "Rain all day; we drank tea by the window and listened to the roof sing along."},
+      {Font::Second, 27, russian},
+      {Font::Second, 27, "раз\r\nдва\rтри\nчетыре\nпять"},
+  };
+  for (const auto& c : cases) {
+    page.text()->setFont(c.font);
+    page.text()->setSize(c.size);
+    const std::string kept = fittedInput(page, c.text);
+    EXPECT_TRUE(utf8::isValid(kept)) << c.text;
+    EXPECT_LE(utf8::length(kept), 60u) << c.text;
+    EXPECT_LE(inputLines(page, kept), 4) << c.text;
+    const std::string plain = utf8::plainText(c.text, true);
+    ASSERT_EQ(plain.compare(0, kept.size(), kept), 0) << "a start of what was put in: " << kept;
+    if (kept.size() < plain.size()) {
+      // Nothing more would have fitted.
+      const std::string more(utf8::prefix(plain, utf8::length(kept) + 1));
+      EXPECT_TRUE(utf8::length(more) > 60 || inputLines(page, more) > 4) << kept;
+    }
+  }
+  // Pasting into the middle of a full-ish page keeps what fits of the paste.
+  page.text()->setFont(Font::Second);
+  page.text()->setSize(27);
+  TextEditing e;
+  std::string t = "раз\nдва";
+  e.selectAll(t);
+  e.end(t, false);
+  e.left(t, false);
+  e.left(t, false);
+  e.left(t, false);  // before "два"
+  e.insert(t, "а\nб\nв\nг\nд\n", 60, true, [&](const std::string& s) { return inputFitsLines(page, s); });
+  EXPECT_EQ(t, "раз\nа\nб\nвдва") << "up to the fourth line's first letter";
+  EXPECT_EQ(e.caret(), std::string("раз\nа\nб\nв").size());
+}
+
 TEST(TextEditing, CaretStaysOnABoundaryWhenTheGameCutsTheText) {
   TextEditing e;
   std::string t;

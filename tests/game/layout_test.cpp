@@ -477,6 +477,50 @@ TEST_P(UpperLayout, TheRoomsTouchesAndWindowsKeepApart) {
     check("a diary page");
     g->back();
   }
+  // The notebooks: the stand on the bookcase, the window with a written page
+  // and the pencil's notice, a locked cover with its number window, an opened
+  // one, the confirms and the help.
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    s.setInt("havenotenum", 3);
+    s.setInt("pencilnum", 2);
+    s.setInt("erasernum", 1);
+    s.setInt("locknum", 3);
+    s.setInt("locknote2", 1);
+    s.setInt("uselocknum", 1);
+    s.setString("notewrite1p1", "A page\nof two lines");
+    s.setInt("checkwrite1p1", 1);
+  });
+  if (GetParam().back) {
+    g->tap("Room/BackFurniture/NoteStand");
+    check("the note window");
+    g->tap("NoteWindows/Window/Shelf/Note1");
+    check("a notebook's cover with its lock button");
+    g->tap("NoteWindows/Window/Book/Cover/LockButton");
+    check("the lock question");
+    g->tap("NoteWindows/LockQuestion/Yes");
+    check("the number window, setting");
+    g->tap("NoteWindows/LockWindow/Close");
+    g->tap("NoteWindows/Window/Book/Cover/Open");
+    check("a written page");
+    g->tap("NoteWindows/Window/Writing/Erase");
+    check("the erase confirm");
+    g->tap("NoteWindows/EraseConfirm/No");
+    g->tap("NoteWindows/Window/Right");
+    g->tap("NoteWindows/Window/Writing/Start");
+    check("a page being written");
+    g->tap("NoteWindows/Window/Shelf/Note2");
+    check("a locked cover");
+    g->tap("NoteWindows/Window/Book/Cover/LockCover");
+    check("the number window, opening");
+    g->tap("NoteWindows/LockWindow/Clear");
+    check("the clear confirm");
+    g->tap("NoteWindows/ClearConfirm/No");
+    g->tap("NoteWindows/LockWindow/Close");
+    g->tap("NoteWindows/Window/Help");
+    check("the notebooks' help");
+    g->back();
+  }
   // The window view with the cat, the full box and every season button, the
   // not-yet notice and the milk card.
   restart([&](SettingsStore& s) {

@@ -61,3 +61,12 @@ def zz(s, x, y, size, fill=PAPER):
                                    f(x + size / 2))
     s.path(d, stroke=INK, sw=max(3, size * 0.34) + 3)
     s.path(d, stroke=fill, sw=max(3, size * 0.34))
+
+
+def icon_rows(s, icons, rows, lang, y=130):
+    """A help page's rows: an icon in its cream tile, then its words."""
+    for draw, text in zip(icons, rows):
+        s.rect(40, y, 104, 104, rx=30, fill=CREAM, sw=W_DETAIL)
+        draw(s, 92, y + 52)
+        paragraph(s, text, 166, y + 34, 380, 27, lang, 4, spacing=1.3, anchor="start")
+        y += 156

@@ -260,13 +260,7 @@ def help_picture(lang):
             "Каждый сон идёт в достижение. Короткое видео сократит сон до %d часов." % short,
         ],
     }[lang]
-    icons = [icon_bed, icon_diary, icon_light, icon_medal]
-    y = 130
-    for draw, text in zip(icons, rows):
-        s.rect(40, y, 104, 104, rx=30, fill=CREAM, sw=W_DETAIL)
-        draw(s, 92, y + 52)
-        paragraph(s, text, 166, y + 34, 380, 27, lang, 4, spacing=1.3, anchor="start")
-        y += 156
+    kit.icon_rows(s, [icon_bed, icon_diary, icon_light, icon_medal], rows, lang)
     return s
 
 
