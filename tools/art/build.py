@@ -23,7 +23,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATORS = ["character.py", "title.py", "loading.py", "rooms/build.py", "clocks.py", "menu/build.py",
               "endings/build.py", "endings/story_text.py", "stickers/build.py", "lower/build.py",
               "outings/build.py", "shop/build.py", "activities/build.py",
-              "park/build.py", "shop/panels.py", "cook/build.py", "flower/build.py", "ads/build.py", "city/build.py", "walks/build.py"]
+              "park/build.py", "shop/panels.py", "cook/build.py", "flower/build.py", "ads/build.py", "city/build.py", "walks/build.py",
+              "paint/build.py"]
 
 
 def build(out=None, quiet=False):
