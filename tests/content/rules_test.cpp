@@ -588,8 +588,9 @@ TEST(ParkShopRules, EveryGoodHasItsWordsItsPictureAndItsPrice) {
     int expected = 0;
     for (const auto& s : parkShop().slots) expected += s.paintings;
     EXPECT_EQ(paintings.count(), expected);
-    for (int n = 0; n < paintings.count(); ++n)
-      if (russian) EXPECT_FALSE(mixed(paintings.caption(n))) << paintings.caption(n);
+    for (int n = 0; n < paintings.count() && russian; ++n) {
+      EXPECT_FALSE(mixed(paintings.caption(n))) << paintings.caption(n);
+    }
   }
 }
 

@@ -22,7 +22,10 @@ struct Owned {
 };
 void own(SettingsStore& s, const Owned& o) {
   s.setInt("paintinroom", 1);
-  for (int i = 0; i < 4; ++i) s.setInt("paintp" + std::to_string(i), 0), s.setInt("paintm" + std::to_string(i), 0);
+  for (int i = 0; i < 4; ++i) {
+    s.setInt("paintp" + std::to_string(i), 0);
+    s.setInt("paintm" + std::to_string(i), 0);
+  }
   for (int i : o.special) s.setInt("paintp" + std::to_string(i), 1);
   for (int i : o.film) s.setInt("paintm" + std::to_string(i), 1);
   s.setInt("paints", o.story);
