@@ -301,14 +301,43 @@ def painting(kind, i):
         [double, balloons, moods, walking_attic][i]()
 
     def story(s):
-        # the story's scene, a little further on at each painting: a path and a small house
-        s.path("M26 80 Q70 64 114 80 V92 H26 Z", fill=c("leaf"), stroke=None)
+        # the story's scene, a little further on at each painting (a path and a
+        # small house, a star more each time), with him as its title tells:
+        # in the dark, standing up, wandering, far away, discovering, being
+        # there, walking along, going outside, his whole body, feeling
+        dark = i == 0
+        if dark:
+            s.rect(26, 20, 88, 72, fill=c("night-deep"), stroke=None)
+        s.path("M26 80 Q70 64 114 80 V92 H26 Z", fill=c("leaf-dark" if dark else "leaf"), stroke=None)
         hx = 36 + 6 * i
         s.path("M%s 70 L%s 54 L%s 70 Z" % (f(hx), f(hx + 14), f(hx + 28)), fill=c("blush"), sw=3)
-        s.rect(hx + 4, 70, 20, 14, fill=c("cream"), sw=3)
-        s.circle(100 - 4 * i, 36, 7, fill=c("lamp"), sw=2.5)
+        s.rect(hx + 4, 70, 20, 14, fill=c("lamp-light" if dark else "cream"), sw=3)
+        s.circle(100 - 4 * i, 36, 7, fill=c("paper" if dark else "lamp"), sw=2.5)
         for k in range(i + 1):
             s.circle(32 + k * 8.5, 28, 2.5, fill=c("paper"), stroke=None)
+
+        def him(x, y, k=1.0, arms="down"):
+            s.circle(x, y - 15 * k, 4.5 * k, fill=c("skin"), sw=2)
+            s.path("M%s %s L%s %s" % (f(x), f(y - 10 * k), f(x), f(y)), stroke=c("sweater"), sw=3.5 * k)
+            reach = {"down": (6, 2), "up": (7, -8), "open": (9, -3)}[arms]
+            s.path("M%s %s L%s %s M%s %s L%s %s" % (f(x - reach[0] * k), f(y - 6 * k + reach[1] * k), f(x), f(y - 8 * k),
+                                                    f(x + reach[0] * k), f(y - 6 * k + reach[1] * k), f(x), f(y - 8 * k)),
+                   stroke=c("sweater"), sw=2.5 * k)
+            s.path("M%s %s L%s %s M%s %s L%s %s" % (f(x - 3 * k), f(y + 8 * k), f(x), f(y), f(x + 3 * k), f(y + 8 * k),
+                                                    f(x), f(y)), stroke=c("trousers"), sw=2.5 * k)
+
+        if i == 2:  # a winding way behind him
+            s.path("M40 86 Q52 74 64 82 T92 76", stroke=c("paper"), sw=2, opacity=0.8)
+        if i == 4:
+            sparkle_at(s, 96, 56, 6)
+        if i == 6:
+            him(66, 80)
+        if i == 9:
+            s.path("M92 58 Q86 50 92 46 Q98 50 92 58 Z", fill=c("blush"), sw=2)
+        spot = [(90, 80, 1.0, "down"), (92, 78, 1.2, "up"), (100, 78, 1.0, "down"), (104, 70, 0.6, "down"),
+                (80, 80, 1.0, "open"), (hx + 32 if hx + 32 < 110 else 64, 80, 1.0, "down"), (78, 80, 1.0, "down"),
+                (hx - 4 if hx > 40 else 96, 82, 1.0, "down"), (96, 82, 1.5, "open"), (78, 80, 1.0, "down")][i]
+        him(*spot)
 
     draw = {"special": special, "movie": movie, "story": story}[kind]
     sky = {"special": "sky-pale", "movie": "night-deep", "story": "mist"}[kind]
