@@ -63,6 +63,8 @@ TEST_F(Paintings, OnlyPaintingsBoughtAreOfferedAndNoOtherHangs) {
   EXPECT_EQ(g.store().getInt("setPaint", -1), -1);
   EXPECT_FALSE(g.visible(kHung));
   EXPECT_EQ(g.object(slotPath("Mark", 0))->image()->sprite.frame, 0);
+  g.back();
+  EXPECT_FALSE(g.visible(kWindow)) << "the back key closes the window";
 }
 
 TEST_F(Paintings, HangingShowsAtOnceWithItsCaptionAndStaysAfterARestart) {
