@@ -11,6 +11,7 @@
 #include "_Script/Keys.h"
 #include "_Script/MainBtnEvt.h"
 #include "_Script/MainInfo.h"
+#include "_Script/MainPaint.h"
 #include "_Script/MainTime.h"
 #include "_Script/SaveData.h"
 #include "_Script/SceneCalls.h"
@@ -379,6 +380,7 @@ void FirstRoomFunction::drawRoom() {
   hat_->setActive(s.get(keys::putsummerhat) == 1);
   map_->setActive(s.get(keys::putmap) == 1);
   for (size_t i = 0; i < treasures_.size(); ++i) treasures_[i]->setActive(s.getInt("gettre" + std::to_string(i)) != 1);
+  if (auto* paint = findController<MainPaint>()) paint->showFrame();
 }
 
 void FirstRoomFunction::timeOfDay() {

@@ -252,6 +252,8 @@ inline constexpr const char* flowerpotpalette = "flowerpotpalette";  // + n: pot
 // next one's price in clovers; any painting bought puts the painting function
 // in the home shop.
 inline constexpr IntKey paints{"paints", 0}, pra{"pra", 4}, paintinroom{"paintinroom", 0};
+// The painting hung in the upper room's frame (-1 none), and the painting ending once given.
+inline constexpr IntKey setPaint{"setPaint", -1}, pictureending{"pictureending", 0};
 
 // The notebooks: N is the notebook (1 to 3), P the page (1 to 30). Titles and
 // pages are "notewrite" + N + "t" / "p" + P, each with its "checkwrite" twin.

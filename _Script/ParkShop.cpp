@@ -4,6 +4,7 @@
 
 #include "_Script/Keys.h"
 #include "_Script/Outing.h"
+#include "_Script/Paintings.h"
 #include "_Script/ParkShopRules.h"
 #include "_Script/SaveData.h"
 #include "_Script/SoundEvt.h"
@@ -104,6 +105,7 @@ void ParkShop::bind(Fields& f) {
 void ParkShop::start() {
   str = store().get(keys::code);
   lines_ = CSVReader::Read(resources(), localized("Talk/parkshop"));
+  paintings_ = PaintingCatalogue::read(resources(), russian(), parkShopRules(*this).slots);
   drawOffer();
   for (GameObject* o : {window_, confirm_, illust_, help_}) show(o, false);
 }
@@ -145,8 +147,7 @@ int ParkShop::offered(int slot) const {
 int ParkShop::storyPrice() const { return store().get(keys::pra); }
 
 std::string ParkShop::paintingName(int slot, int painting) const {
-  const auto& s = parkShopRules(*this).slots[size_t(slot)];
-  return line("painting_" + s.letter + std::to_string(painting));
+  return paintings_.title(paintings_.number(slot, painting));
 }
 
 Sprite ParkShop::paintingPicture(int slot, int painting) const {

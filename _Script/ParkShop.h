@@ -6,6 +6,7 @@
 
 #include "_Script/CSVReader.h"
 #include "_Script/CommonDate.h"
+#include "_Script/Paintings.h"
 #include "_Script/Toast.h"
 
 namespace ll {
@@ -104,6 +105,7 @@ class ParkShop : public CommonDate {
   float rowTop_ = 0, rowStep_ = 120;
   Toast flowerToast_, iceboxToast_;
   CsvTable lines_;
+  PaintingCatalogue paintings_;  // the paintings' names are their titles
 
   std::string panel_;  // the shown list
   std::vector<Row> rows_;

@@ -14,6 +14,7 @@
 #include "_Script/GameRules.h"
 #include "_Script/Keys.h"
 #include "_Script/KitchenRules.h"
+#include "_Script/Paintings.h"
 #include "_Script/ParkShopRules.h"
 #include "_Script/ShopRules.h"
 #include "_Script/TalkEvt.h"
@@ -560,8 +561,6 @@ TEST(ParkShopRules, EveryGoodHasItsWordsItsPictureAndItsPrice) {
       if (!g->cover.empty()) names.push_back(g->cover);
     }
   }
-  for (const auto& s : parkShop().slots)
-    for (int i = 0; i < s.paintings; ++i) names.push_back("painting_" + s.letter + std::to_string(i));
   // A word of Latin and Cyrillic letters together (Cyrillic is all bytes above 0x7F here).
   auto mixed = [](const std::string& text) {
     bool latin = false, cyrillic = false;
@@ -581,6 +580,17 @@ TEST(ParkShopRules, EveryGoodHasItsWordsItsPictureAndItsPrice) {
     const std::string& ru = words["Talk/parkshop_ru"][n];
     EXPECT_FALSE(ru.empty()) << n << " in Russian";
     EXPECT_FALSE(mixed(ru)) << n << ": '" << ru << "' has a word of Latin and Cyrillic letters";
+  }
+  // The paintings' names are the catalogue's titles, every slot's painting titled in both languages.
+  for (bool russian : {false, true}) {
+    const PaintingCatalogue paintings = PaintingCatalogue::read(res(), russian, parkShop().slots);
+    for (const auto& p : paintings.problems) ADD_FAILURE() << (russian ? "Russian: " : "") << p;
+    int expected = 0;
+    for (const auto& s : parkShop().slots) expected += s.paintings;
+    EXPECT_EQ(paintings.count(), expected);
+    for (int n = 0; n < paintings.count() && russian; ++n) {
+      EXPECT_FALSE(mixed(paintings.caption(n))) << paintings.caption(n);
+    }
   }
 }
 

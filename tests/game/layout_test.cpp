@@ -452,6 +452,22 @@ TEST_P(UpperLayout, TheRoomsTouchesAndWindowsKeepApart) {
   g->tap("Room/BackFurniture/Map");
   check("the map");
   g->back();
+  // The paintings: one hung among the furniture, and the window with every
+  // painting and the longest caption.
+  restart([&](SettingsStore& s) {
+    furnished(s);
+    for (const char* key : {"paintinroom", "paintp0", "paintp1", "paintp2", "paintp3", "paintm0", "paintm1", "paintm2",
+                            "paintm3", "pictureending"})
+      s.setInt(key, 1);
+    s.setInt("paints", 10);
+    s.setInt("setPaint", 3);
+  });
+  if (g->visible("Room/BackFurniture")) g->tap("GMtag/Menu/TopBar/ViewToggle");
+  check("a painting hung in the furnished room");
+  g->tap("Room/FrontFurniture/Frame");
+  g->tap("Paintings/Window/Painting7");
+  check("the painting window with the longest caption");
+  g->back();
   // Sleep and the diary: him asleep with the switch and its light, the diary
   // waiting when he is up, the sleep window, its help and a diary page.
   restart([&](SettingsStore& s) {

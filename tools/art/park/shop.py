@@ -227,13 +227,45 @@ def framed(s, frame, sky, draw):
 
 
 def painting(kind, i):
+    # The special and film paintings after their titles (Talk/paintings): a
+    # kiss, a scream, a pearl earring, a smile without eyebrows; a body and
+    # its double, a house under balloons, a head of many moods, the attic
+    # walking up a hill.
     def special(s):
-        [lambda: (s.rect(44, 34, 52, 44, fill=c("night"), sw=3), sparkle_at(s, 60, 48, 8), sparkle_at(s, 82, 60, 6)),
-         lambda: (s.path("M46 80 H72 V60 H46 Z", fill=c("paper"), sw=3), s.path("M74 80 H98 V60 H74 Z",
-                                                                                  fill=c("blush"), sw=3)),
-         lambda: (s.path("M40 60 Q70 24 100 60 Z", fill=c("scarf"), sw=3), s.line(70, 60, 70, 86, sw=3)),
-         lambda: (s.rect(58, 44, 24, 36, rx=6, fill=c("lamp-light"), sw=3), s.path("M28 88 Q70 72 112 88",
-                                                                                   fill=c("paper"), sw=3))][i]()
+        def kiss():
+            s.circle(56, 58, 15, fill=c("skin"), sw=3)
+            s.circle(84, 58, 15, fill=c("skin"), sw=3)
+            s.path("M41 54 Q44 36 60 40 Q52 46 44 58 Z", fill=c("hair"), sw=2.5)
+            s.path("M99 54 Q96 36 80 40 Q88 46 96 58 Z", fill=c("hair-light"), sw=2.5)
+            s.path("M70 38 Q64 30 70 26 Q76 30 70 38 Z", fill=c("blush"), sw=2.5)
+            s.path("M40 92 Q56 74 70 82 Q84 74 100 92 Z", fill=c("sweater"), sw=3)
+
+        def scream():
+            for k in range(3):
+                s.path("M26 %s Q48 %s 70 %s T114 %s" % (28 + 9 * k, 20 + 9 * k, 30 + 9 * k, 28 + 9 * k),
+                       stroke=c(("sweater", "scarf", "lamp")[k]), sw=4)
+            s.path("M62 92 Q60 72 70 70 Q80 72 78 92 Z", fill=c("ink-soft"), sw=3)
+            s.ellipse(70, 58, 11, 14, fill=c("skin"), sw=3)
+            s.ellipse(70, 63, 3, 5, fill=c("ink"), stroke=None)
+            s.path("M59 54 Q54 62 60 70 M81 54 Q86 62 80 70", stroke=INK, sw=3)
+
+        def pearl():
+            s.rect(26, 20, 88, 72, fill=c("night-deep"), stroke=None)
+            s.path("M52 92 Q50 70 68 66 Q86 70 88 92 Z", fill=c("lamp"), sw=3)
+            s.circle(70, 52, 15, fill=c("skin"), sw=3)
+            s.path("M54 50 Q56 30 74 32 Q90 34 88 48 Q80 40 66 42 Z", fill=c("rain"), sw=2.5)
+            s.path("M86 46 Q96 60 88 74", fill=c("lamp-light"), sw=2.5)
+            s.circle(66, 68, 3.5, fill=c("paper"), sw=1.5)
+
+        def smile():
+            s.path("M26 64 Q48 54 70 62 T114 58 V92 H26 Z", fill=c("leaf"), stroke=None)
+            s.path("M46 92 Q46 70 70 68 Q94 70 94 92 Z", fill=c("wood-dark"), sw=3)
+            s.ellipse(70, 48, 13, 16, fill=c("skin"), sw=3)
+            s.path("M56 52 Q56 28 70 30 Q84 28 84 52 Q80 40 70 38 Q60 40 56 52 Z", fill=c("hair-shade"), sw=2.5)
+            s.path("M64 56 Q70 59 76 56", stroke=INK, sw=2)
+            s.path("M60 86 Q70 80 80 86", stroke=c("skin-shade"), sw=3)
+
+        [kiss, scream, pearl, smile][i]()
 
     def movie(s):
         s.rect(26, 20, 88, 10, fill=c("ink"), stroke=None)
@@ -241,20 +273,71 @@ def painting(kind, i):
         for x in range(32, 112, 14):
             s.rect(x, 23, 6, 4, fill=c("paper"), stroke=None)
             s.rect(x, 85, 6, 4, fill=c("paper"), stroke=None)
-        [lambda: s.rect(46, 40, 48, 32, rx=4, fill=c("blush"), sw=3),
-         lambda: s.circle(70, 56, 16, fill=c("lamp"), sw=3),
-         lambda: [s.circle(x, y, 6, fill=c("paper"), sw=2.5) for x, y in ((52, 48), (70, 62), (88, 46), (62, 40))],
-         lambda: s.rect(40, 38, 60, 38, fill=c("silver-light"), sw=3)][i]()
+
+        def double():
+            s.circle(56, 46, 8, fill=c("skin"), sw=2.5)
+            s.path("M48 78 Q48 58 56 56 Q64 58 64 78 Z", fill=c("sweater"), sw=2.5)
+            s.circle(84, 46, 8, fill=c("mist"), sw=2.5, opacity=0.9)
+            s.path("M76 78 Q76 58 84 56 Q92 58 92 78 Z", fill=c("lavender"), sw=2.5)
+            s.path("M64 50 Q70 44 76 50", stroke=c("lamp"), sw=3)
+
+        def balloons():
+            for x, y, tone in ((58, 40, "blush"), (70, 34, "lamp"), (82, 40, "rain"), (64, 48, "leaf"), (78, 48, "lavender")):
+                s.line(x, y + 6, 70, 64, stroke=c("paper"), sw=1.5)
+                s.circle(x, y, 6, fill=c(tone), sw=2)
+            s.path("M58 78 V66 L70 58 L82 66 V78 Z", fill=c("cream"), sw=2.5)
+
+        def moods():
+            s.circle(70, 56, 20, fill=c("skin"), sw=3)
+            for x, y, tone in ((58, 50, "lamp"), (70, 46, "rain"), (82, 50, "blush"), (64, 64, "leaf"), (78, 64, "lavender")):
+                s.circle(x, y, 5, fill=c(tone), stroke=None)
+
+        def walking_attic():
+            s.path("M26 80 L114 52 V82 H26 Z", fill=c("leaf"), stroke=None)
+            s.path("M54 58 L68 42 L82 58 Z", fill=c("wood"), sw=2.5)
+            s.rect(56, 58, 24, 14, fill=c("cream"), sw=2.5)
+            s.path("M60 72 L56 80 M76 72 L80 76", stroke=INK, sw=3)
+
+        [double, balloons, moods, walking_attic][i]()
 
     def story(s):
-        # the story's scene, a little further on at each painting: a path and a small house
-        s.path("M26 80 Q70 64 114 80 V92 H26 Z", fill=c("leaf"), stroke=None)
+        # the story's scene, a little further on at each painting (a path and a
+        # small house, a star more each time), with him as its title tells:
+        # in the dark, standing up, wandering, far away, discovering, being
+        # there, walking along, going outside, his whole body, feeling
+        dark = i == 0
+        if dark:
+            s.rect(26, 20, 88, 72, fill=c("night-deep"), stroke=None)
+        s.path("M26 80 Q70 64 114 80 V92 H26 Z", fill=c("leaf-dark" if dark else "leaf"), stroke=None)
         hx = 36 + 6 * i
         s.path("M%s 70 L%s 54 L%s 70 Z" % (f(hx), f(hx + 14), f(hx + 28)), fill=c("blush"), sw=3)
-        s.rect(hx + 4, 70, 20, 14, fill=c("cream"), sw=3)
-        s.circle(100 - 4 * i, 36, 7, fill=c("lamp"), sw=2.5)
+        s.rect(hx + 4, 70, 20, 14, fill=c("lamp-light" if dark else "cream"), sw=3)
+        s.circle(100 - 4 * i, 36, 7, fill=c("paper" if dark else "lamp"), sw=2.5)
         for k in range(i + 1):
             s.circle(32 + k * 8.5, 28, 2.5, fill=c("paper"), stroke=None)
+
+        def him(x, y, k=1.0, arms="down"):
+            s.circle(x, y - 15 * k, 4.5 * k, fill=c("skin"), sw=2)
+            s.path("M%s %s L%s %s" % (f(x), f(y - 10 * k), f(x), f(y)), stroke=c("sweater"), sw=3.5 * k)
+            reach = {"down": (6, 2), "up": (7, -8), "open": (9, -3)}[arms]
+            s.path("M%s %s L%s %s M%s %s L%s %s" % (f(x - reach[0] * k), f(y - 6 * k + reach[1] * k), f(x), f(y - 8 * k),
+                                                    f(x + reach[0] * k), f(y - 6 * k + reach[1] * k), f(x), f(y - 8 * k)),
+                   stroke=c("sweater"), sw=2.5 * k)
+            s.path("M%s %s L%s %s M%s %s L%s %s" % (f(x - 3 * k), f(y + 8 * k), f(x), f(y), f(x + 3 * k), f(y + 8 * k),
+                                                    f(x), f(y)), stroke=c("trousers"), sw=2.5 * k)
+
+        if i == 2:  # a winding way behind him
+            s.path("M40 86 Q52 74 64 82 T92 76", stroke=c("paper"), sw=2, opacity=0.8)
+        if i == 4:
+            sparkle_at(s, 96, 56, 6)
+        if i == 6:
+            him(66, 80)
+        if i == 9:
+            s.path("M92 58 Q86 50 92 46 Q98 50 92 58 Z", fill=c("blush"), sw=2)
+        spot = [(90, 80, 1.0, "down"), (92, 78, 1.2, "up"), (100, 78, 1.0, "down"), (104, 70, 0.6, "down"),
+                (80, 80, 1.0, "open"), (hx + 32 if hx + 32 < 110 else 64, 80, 1.0, "down"), (78, 80, 1.0, "down"),
+                (hx - 4 if hx > 40 else 96, 82, 1.0, "down"), (96, 82, 1.5, "open"), (78, 80, 1.0, "down")][i]
+        him(*spot)
 
     draw = {"special": special, "movie": movie, "story": story}[kind]
     sky = {"special": "sky-pale", "movie": "night-deep", "story": "mist"}[kind]
