@@ -83,7 +83,7 @@ class MainShop : public ShopHandler {
   // The shown tab: 0 upper list, 1 lower list, 2 functions.
   int tab() const { return tab_; }
 
-  // As the spec keeps them.
+  // State under the names other controllers and the saved keys use.
   std::string str;  // the save code
   int func_i = 0;
   int switch_i = 0, waterCan_i = 0, waterpurifier_i = 0, reform_i = 0;
