@@ -16,7 +16,7 @@ if(LL_SANITIZE)
   add_link_options(-fsanitize=${LL_SANITIZE})
   # Clang 14 cannot emit the function-type check's prologue beside the fuzz
   # coverage counters in a coroutine ("Cannot represent a difference across
-  # sections"); the sanitizer build without fuzzing keeps that check.
+  # sections"); newer Clang keeps the check.
   if(LL_FUZZ AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
     add_compile_options(-fno-sanitize=function)
   endif()
