@@ -107,16 +107,14 @@ TEXT = {
 
 
 def help_picture(lang):
-    w, h = 600, 800
-    s = Svg(w, h)
-    panel(s, 0, 0, w, h)
-    band = TEXT[lang]["help"]
-    s.rect(34, 24, w - 68, 64, rx=32, fill=s.lin([(0, LIGHT_WOOD), (1, WOOD)]), sw=W_MAIN)
-    words(s, band, w / 2, 24 + 64 * 0.68, fit(band, 36, w - 200, lang, True), lang, True, PAPER)
-    icons = [lambda s, x, y: notes.shelf_icon_at(s, x, y), lambda s, x, y: notes.pencil(s, x, y, 1.2),
-             lambda s, x, y: notes.eraser(s, x, y, 1.2), lambda s, x, y: notes.padlock(s, x, y - 6, 1.0)]
-    kit.icon_rows(s, icons, TEXT[lang]["rows"], lang)
-    return s
+    # the notebooks' help page, whose four icons are the shop's goods, with
+    # the shop's words
+    own = notes.TEXT
+    notes.TEXT = TEXT
+    try:
+        return notes.help_picture(lang)
+    finally:
+        notes.TEXT = own
 
 
 USE = {
