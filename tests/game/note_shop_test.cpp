@@ -62,24 +62,34 @@ TEST_F(NoteShopTest, TheOutingsGrantIsPaidOnceAtTheOpening) {
   }
 }
 
-// Over many outings the handfuls keep to 1, 2 and 3, mostly 1.
+// Over many outings the handfuls keep to 1, 2 and 3, mostly 1; and a walk
+// before the opening adds a second handful to the very same first one (the
+// same draws, one more of them).
 TEST_F(NoteShopTest, HandfulsAreMostlyOneSpade) {
-  int count[4] = {};
-  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+  auto openedWith = [](int state, std::uint64_t seed) {
     HeadlessGame other(parkOptions(10, seed));
-    other.editStore([](SettingsStore& s) {
+    other.editStore([&](SettingsStore& s) {
       returningToThePark(s);
-      s.setInt("outspade", 2);
+      s.setInt("outspade", state);
     });
     other.start();
     other.advance(1.2);
     other.tap(kParkViewToggle);
     other.frames(1);
     other.tap(kEntrance);
-    const int got = cur(other, "sd");
-    ASSERT_GE(got, 1);
-    ASSERT_LE(got, 3);
-    ++count[got];
+    return cur(other, "sd");
+  };
+  int count[4] = {};
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    const int one = openedWith(2, seed);
+    ASSERT_GE(one, 1);
+    ASSERT_LE(one, 3);
+    ++count[one];
+    if (seed <= 10) {
+      const int second = openedWith(0, seed) - one;
+      EXPECT_GE(second, 1) << "seed " << seed;
+      EXPECT_LE(second, 3) << "seed " << seed;
+    }
   }
   EXPECT_GT(count[1], count[2]);
   EXPECT_GT(count[2], count[3]);
