@@ -655,3 +655,36 @@ TEST(Rules, EveryWalkHasItsPlaceItsTextsAndItsWayBack) {
 
 }  // namespace
 }  // namespace ll
+
+namespace ll {
+namespace {
+
+// The note supplies sell what the notebooks use, in the rows' order, each
+// good raising the key the notebooks read; a capped good has a picture for
+// every count up to its cap, the last one sold out.
+TEST(NoteShopRules, TheGoodsAreWhatTheNotebooksUse) {
+  const CsvTable t = CSVReader::Read(res(), "Rules/note_shop");
+  struct Want {
+    const char* item;
+    std::string_view key;
+    int cap;
+  } want[] = {{"notebook", keys::havenotenum.name, 3}, {"eraser", keys::erasernum.name, 0},
+              {"pencil", keys::pencilnum.name, 0}, {"lock", keys::locknum.name, 3}};
+  ASSERT_EQ(t.size(), int(std::size(want)));
+  Resources pictures(Resources::defaultRoots());
+  for (int r = 0; r < t.size(); ++r) {
+    SCOPED_TRACE(want[r].item);
+    EXPECT_EQ(t.text(r, "item"), want[r].item);
+    EXPECT_EQ(t.text(r, "key"), want[r].key);
+    EXPECT_EQ(t.getInt(r, "cap", -1), want[r].cap);
+    EXPECT_GT(t.getInt(r, "price"), 0);
+    EXPECT_FALSE(t.text(r, "name").empty());
+    EXPECT_FALSE(t.text(r, "name_ru").empty());
+    const Sprite sheet = pictures.sprite(t.text(r, "picture"));
+    ASSERT_TRUE(sheet) << t.text(r, "picture");
+    EXPECT_GE(sheet.picture->frameCount, want[r].cap + 1);
+  }
+}
+
+}  // namespace
+}  // namespace ll

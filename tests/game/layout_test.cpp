@@ -916,6 +916,40 @@ TEST(OutingLayout, TheParkShopKeepsToTheGrid) {
   }
 }
 
+// The note supplies over the market, in both languages: the goods with a
+// row sold out, a confirmation, not enough spades over the window, and the
+// help page.
+TEST(OutingLayout, TheNoteShopKeepsToTheGrid) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language ? "in Russian" : "in English");
+    HeadlessGame g(parkOptions(10));
+    g.editStore([&](SettingsStore& s) {
+      returningToThePark(s);
+      s.setInt("langfordata", language);
+      s.setInt("outspade", -3);
+      s.setInt("locknum", 3);
+      s.setInt(kCode + "sd", 3);
+    });
+    g.start();
+    g.advance(1.2);
+    ASSERT_EQ(g.sceneName(), "park");
+    g.tap(kParkViewToggle);
+    auto check = [&](const std::string& state) {
+      for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << state << ": " << f;
+    };
+    g.tap("Park/BackThings/Market/NoteEntrance");
+    ASSERT_TRUE(g.visible("NoteShop/Window"));
+    check("the goods, the locks sold out");
+    g.tap("NoteShop/Window/Card/List/Rows/Good0/Buy");
+    check("a confirmation");
+    g.tap("NoteShop/Confirm/Yes");
+    ASSERT_TRUE(g.visible("OutingToasts/NotEnough"));
+    check("not enough spades");
+    g.tap("NoteShop/Window/Card/Help");
+    check("the help page");
+  }
+}
+
 // The check itself finds a piece put onto another.
 TEST(LayoutCheck, FindsAPieceMovedOntoAnother) {
   HeadlessGame g(sceneOptions("Main"));
