@@ -253,6 +253,15 @@ TEST_F(City, TreasuresTakenStayTaken) {
   EXPECT_FALSE(g.object("City/BackThings/River/Treasure4")->activeSelf());
 }
 
+TEST_F(City, TheNoteStoresSignOpensTheNoteSuppliesWithTheOutingsGrant) {
+  visit([](SettingsStore& s) { s.setInt("outspade", 1); });
+  g.tap("GMtag/Menu/TopBar/ViewToggle");
+  g.tap("City/BackThings/River/NoteSign");
+  ASSERT_TRUE(g.visible("NoteShop/Window"));
+  EXPECT_EQ(get("outspade"), -1) << "the grant of this outing is paid";
+  EXPECT_GE(g.store().getInt(g.store().getString("code") + "sd"), 1) << "spades in the purse";
+}
+
 TEST_F(City, EachSeasonHasItsPictures) {
   for (auto [code, suffix] : {std::pair{10, " (3)"}, {20, ""}, {30, ""}, {40, " (2)"}}) {
     SCOPED_TRACE(code);

@@ -28,7 +28,7 @@ FRONT = {
 STREET = (-60, -330)
 # The river (back view).
 BACK = {
-    "NoteSign": (240, -330, 200, 150),
+    "NoteSign": (240, -200, 200, 150),
     "Treasure4": (-250, -260, 60, 60),
 }
 
