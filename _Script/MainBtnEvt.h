@@ -118,7 +118,7 @@ class MainBtnEvt : public CavasData {
   // if the game has one: the controllers that come later plug in so.
   bool callIfPresent(std::string_view type, std::string_view op);
 
-  // Kept as the spec's own state.
+  // State under the names other controllers and the saved keys use.
   float speedF = 0.03f;
   int langNum = 0;
   int help = 0;  // page of the first-start help shown

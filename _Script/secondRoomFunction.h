@@ -76,7 +76,7 @@ class secondRoomFunction : public Controller {
   void AcBtnShowInfoBack();
   void characterTurn();
 
-  // The spec's state.
+  // State under the names other controllers and the saved keys use.
   int window_i = 0, gasrange_i = 0, icebox_i = 0, shelf_i = 0, wall_i = 0, mat_i = 0, mat2_i = 0;
   int flower_i = 0, light_i = 0, umbrella_i = 0, drawer_i = 0;
   std::string boxName_str;

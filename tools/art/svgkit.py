@@ -283,6 +283,15 @@ def picture_table(uses):
     return rows
 
 
+def inventory_section(heading, intro, uses, paths):
+    """A generator's inventory section: its heading, its intro and the table
+    of `uses`, which must say what every picture made is for (a Russian
+    variant shares its English picture's use)."""
+    missing = set(p for p in paths if not p.endswith("_ru")) - set(uses)
+    assert not missing, "no use written for %s" % sorted(missing)
+    return "\n".join([heading, "", intro, ""] + picture_table(uses)) + "\n"
+
+
 def write_section(heading, section):
     """Puts a generator's section into docs/art-inventory.md: in its place if
     the page has it, else before the endings' section (which keeps what

@@ -291,9 +291,7 @@ INTRO = ("Made by `tools/art/cook/build.py` (food.py draws each dish and ingredi
 
 
 def section(paths):
-    missing = set(paths) - set(USE)
-    assert not missing, "no use written for %s" % sorted(missing)
-    return "\n".join([HEADING, "", INTRO, ""] + svgkit.picture_table(USE)) + "\n"
+    return svgkit.inventory_section(HEADING, INTRO, USE, paths)
 
 
 def build():

@@ -150,9 +150,7 @@ INTRO = ("Made by `tools/art/flower/build.py`; the stages of the pot are the roo
 
 
 def section(paths):
-    missing = set(paths) - set(USE)
-    assert not missing, "no use written for %s" % sorted(missing)
-    return "\n".join([HEADING, "", INTRO, ""] + svgkit.picture_table(USE)) + "\n"
+    return svgkit.inventory_section(HEADING, INTRO, USE, paths)
 
 
 def build():

@@ -130,9 +130,7 @@ INTRO = "Made by `tools/art/noteshop/build.py`. Words other than the help pages'
 
 
 def section(paths):
-    missing = set(p for p in paths if not p.endswith("_ru")) - set(USE)
-    assert not missing, "no use written for %s" % sorted(missing)
-    return "\n".join([HEADING, "", INTRO, ""] + svgkit.picture_table(USE)) + "\n"
+    return svgkit.inventory_section(HEADING, INTRO, USE, paths)
 
 
 def build():
