@@ -92,6 +92,10 @@ void FirstRoomFunction::bind(Fields& f) {
   marimos_ = f.sprites("marimo_spr");
 
   title_ = f.object("title_obj");
+  titleLabel_ = f.object("titleLabel_obj");
+  clickLabels_ = f.sprites("clickLabel_spr");
+  if (titleLabel_ && !titleLabel_->image()) f.error("titleLabel_obj", "needs an image");
+  if (clickLabels_.size() != 2) f.error("clickLabel_spr", "needs the words for a mouse in English, then in Russian");
   notice_ = f.object("notice_obj");
   outAgain_ = f.object("outAgain_obj");
   outAgainPicture_ = f.object("outAgain_img");
@@ -184,6 +188,8 @@ void FirstRoomFunction::start() {
   device().setVSync(false);
   device().setTargetFrameRate(40);
   s.set(keys::parkgock, 0);
+  // The title asks for a click where there is a mouse.
+  if (device().pointer() == Pointer::Mouse) titleLabel_->image()->sprite = clickLabels_[russian() ? 1 : 0];
 
   // Closed during an outing: offer to go back to the same area.
   const int away = s.get(keys::outorhome);

@@ -113,6 +113,8 @@ class FirstRoomFunction : public Controller {
   std::vector<Sprite> marimos_;
   // Windows over the room.
   GameObject *title_ = nullptr, *notice_ = nullptr, *outAgain_ = nullptr, *outAgainPicture_ = nullptr;
+  GameObject* titleLabel_ = nullptr;
+  std::vector<Sprite> clickLabels_;  // the title's words for a mouse, English then Russian
   std::vector<Sprite> outAgainSprites_;  // park, city, park (Russian), city (Russian)
   GameObject *boxDialog_ = nullptr, *boxPrice_ = nullptr, *boxHearts_ = nullptr, *boxPicture_ = nullptr;
   GameObject *boxNeed_ = nullptr, *boxNeedText_ = nullptr, *boxLevel_ = nullptr;

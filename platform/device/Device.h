@@ -10,11 +10,14 @@ namespace ll {
 // How the player gives the back key, so that the game names it in the
 // platform's own words: a phone's back button, a desktop's Esc key.
 enum class BackControl { Button, Key };
+// What the player points with, so that the game says "touch" or "click".
+enum class Pointer { Touch, Mouse };
 
 class Device {
  public:
   virtual ~Device() = default;
   virtual BackControl backControl() const { return BackControl::Button; }
+  virtual Pointer pointer() const { return Pointer::Touch; }
   virtual void quit() = 0;
   // Opens a web page in the browser; false if it could not be started.
   virtual bool openUrl(const std::string& url) = 0;
@@ -46,8 +49,10 @@ class HeadlessDevice final : public Device {
   void setVSync(bool on) override { vsync = on; }
   void showNotice(const std::string& text) override { notices.push_back(text); }
   BackControl backControl() const override { return back; }
+  Pointer pointer() const override { return pointing; }
 
   BackControl back = BackControl::Button;  // a phone's, unless a test says otherwise
+  Pointer pointing = Pointer::Touch;
   bool quitRequested = false;
   bool network = false;
   bool screenKeptOn = false;

@@ -38,6 +38,7 @@ class DesktopDevice final : public Device {
   void setVSync(bool on) override;
   void showNotice(const std::string& text) override { notices_.push_back(text); }
   BackControl backControl() const override { return BackControl::Key; }  // Esc (or Backspace)
+  Pointer pointer() const override { return Pointer::Mouse; }
 
   bool quitRequested() const { return quitRequested_; }
   int targetFrameRate() const { return fps_; }

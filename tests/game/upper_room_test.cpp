@@ -79,6 +79,28 @@ TEST_F(UpperRoom, TheFirstStartShowsEveryBoxAndTheNoticeOnce) {
   EXPECT_FALSE(g.visible("Title")) << "the back key puts the title away";
 }
 
+TEST_F(UpperRoom, TheTitleAsksForATouchOrAClickInThePlayersLanguage) {
+  struct Case {
+    Pointer pointer;
+    int language;
+    const char* label;
+  } cases[] = {
+      {Pointer::Touch, 0, "UI/Upper/touch_start"},
+      {Pointer::Mouse, 0, "UI/Upper/click_start"},
+      {Pointer::Touch, 1, "UI/Upper/touch_start_ru"},
+      {Pointer::Mouse, 1, "UI/Upper/click_start_ru"},
+  };
+  firstStart();
+  for (auto c : cases) {
+    g.stop();
+    g.editStore([&](SettingsStore& s) { s.setInt("langfordata", c.language); });
+    g.device().pointing = c.pointer;
+    g.start();
+    ASSERT_TRUE(g.visible("Title"));
+    EXPECT_EQ(g.picture("Title/Label"), c.label);
+  }
+}
+
 TEST_F(UpperRoom, ABoxTakesItsPriceAndOpensOnItsFurniture) {
   firstStart();
   restartWith([](SettingsStore& s) { setHearts(s, 10); });

@@ -705,6 +705,8 @@ def build(out):
     up = out + "/UI/Upper"
     touch_label("Touch to start", "sans-bold").save(up + "/touch_start.svg")
     touch_label("Коснитесь, чтобы начать", "sans-bold").save(up + "/touch_start_ru.svg")
+    touch_label("Click to start", "sans-bold").save(up + "/click_start.svg")
+    touch_label("Щёлкните, чтобы начать", "sans-bold").save(up + "/click_start_ru.svg")
     notice(*NOTICE_EN).save(up + "/notice.svg")
     notice(*NOTICE_RU).save(up + "/notice_ru.svg")
     for kind in ("park", "city"):
