@@ -555,7 +555,7 @@ TEST(ParkShopRules, EveryGoodHasItsWordsItsPictureAndItsPrice) {
     ASSERT_TRUE(sheet) << p.sheet;
     for (const ParkGood* g : parkShop().goodsOf(p.name)) {
       EXPECT_LT(g->frame, sheet.picture->frameCount) << g->name;
-      EXPECT_GT(g->clovers + g->cold + g->hot, 0) << g->name << " is free";
+      EXPECT_GT(g->gem + g->cold + g->hot, 0) << g->name << " is free";
       EXPECT_FALSE(g->owned.empty() && g->love == 0) << g->name << " can be bought again and again";
       names.push_back(g->name);
       if (!g->cover.empty()) names.push_back(g->cover);
