@@ -75,6 +75,13 @@ void OutingShop::bindShop(Fields& f, const char* talk, std::vector<std::pair<std
       f.error(p.name, "its refusal '" + p.refusal + "' is no notice of the shop");
 }
 
+void OutingShop::twoLooks(Fields& f, const char* field, const char* what, Sprite& first, Sprite& second) {
+  const auto looks = f.sprites(field);
+  if (looks.size() != 2) return f.error(field, std::string("needs ") + what);
+  first = looks[0];
+  second = looks[1];
+}
+
 void OutingShop::startShop() {
   str = store().get(keys::code);
   lines_ = CSVReader::Read(resources(), localized(talk_));
@@ -208,7 +215,9 @@ void OutingShop::buyY() {
   // The purse and the requirements as they stand now, not as at the touch.
   readPurse();
   if (!buyRow()) return;
-  sold_.insert({panel_, buyRow_});
+  // A dish can be had again at once; anything else stays sold for the visit.
+  const bool again = size_t(buyRow_) < shown_.size() && shown_[size_t(buyRow_)]->owned.empty();
+  if (!again) sold_.insert({panel_, buyRow_});
   showPurse();
   drawRows();
 }

@@ -52,6 +52,8 @@ class OutingShop : public CommonDate {
   // The window's fields, the shop's words (`talk`, a Talk table) and its
   // own notices, which `refusal`s of its panels name.
   void bindShop(Fields& f, const char* talk, std::vector<std::pair<std::string, Toast*>> notices);
+  // A field of two looks of one thing (a tab off and on, a crate stocked and empty).
+  static void twoLooks(Fields& f, const char* field, const char* what, Sprite& first, Sprite& second);
   void startShop();
   // Shows the panel `name`; false when it stays shut (not in the tables, or
   // its opening conditions unmet: its refusal shown).

@@ -41,13 +41,7 @@ void ParkShop::bind(Fields& f) {
   petTab_ = f.objects("petTab");
   if (basicTab_.size() != std::size(kBasicTabs)) f.error("basicTab", "needs the makeover, ingredient and flower tabs");
   if (petTab_.size() != std::size(kPetTabs)) f.error("petTab", "needs the pets' and the colours' tab");
-  const auto looks = f.sprites("tabLooks");
-  if (looks.size() == 2) {
-    tabOff_ = looks[0];
-    tabOn_ = looks[1];
-  } else {
-    f.error("tabLooks", "needs a tab's look not chosen, then chosen");
-  }
+  twoLooks(f, "tabLooks", "a tab's look not chosen, then chosen", tabOff_, tabOn_);
   help_ = f.object("help");
   helpPage_ = f.object("helpPage");
   helpPages_ = f.strings(f.language() == Language::Russian ? "helpPagesRu" : "helpPages");

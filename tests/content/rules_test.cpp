@@ -10,6 +10,7 @@
 #include <set>
 
 #include "_Script/AdRules.h"
+#include "_Script/CityFood.h"
 #include "_Script/CSVReader.h"
 #include "_Script/GameRules.h"
 #include "_Script/Keys.h"
@@ -684,6 +685,47 @@ TEST(NoteShopRules, TheGoodsAreWhatTheNotebooksUse) {
     ASSERT_TRUE(sheet) << t.text(r, "picture");
     EXPECT_GE(sheet.picture->frameCount, want[r].cap + 1);
   }
+}
+
+}  // namespace
+}  // namespace ll
+
+namespace ll {
+namespace {
+
+// ---------------------------------------------------------------- the food truck
+
+// The food truck's tables read without problems (a price, a panel, a way
+// to be sold out or eaten at once for every good); each good and panel has
+// its words in both languages, the Russian ones in Cyrillic letters only,
+// and a picture in its panel's sheet.
+TEST(CityFoodRules, EveryGoodHasItsWordsAndItsPicture) {
+  const CityFoodRules food(res());
+  for (const auto& p : food.problems) ADD_FAILURE() << p;
+  std::map<std::string, std::map<std::string, std::string>> words;
+  for (const char* table : {"Talk/cityfood", "Talk/cityfood_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), table);
+    for (int r = 0; r < t.size(); ++r) words[table][t.text(r, "name")] = t.text(r, "text");
+  }
+  const std::regex latin("[A-Za-z]");
+  Resources pictures(Resources::defaultRoots());
+  for (const auto& p : food.panels) {
+    const Sprite sheet = pictures.sprite("UI/CityFood/" + p.sheet + "(140x112)");
+    ASSERT_TRUE(sheet) << p.sheet;
+    std::vector<std::string> names = {p.title};
+    for (const ShopGood* g : food.goodsOf(p.name)) {
+      EXPECT_LT(g->frame, sheet.picture->frameCount) << g->name;
+      names.push_back(g->name);
+    }
+    for (const auto& n : names) {
+      EXPECT_FALSE(words["Talk/cityfood"][n].empty()) << n;
+      const std::string& ru = words["Talk/cityfood_ru"][n];
+      EXPECT_FALSE(ru.empty()) << n << " in Russian";
+      EXPECT_FALSE(std::regex_search(ru, latin)) << n << ": Latin in '" << ru << "'";
+    }
+  }
+  for (const char* n : {"sold_out", "just_sold", "confirm_buy"})
+    for (const char* table : {"Talk/cityfood", "Talk/cityfood_ru"}) EXPECT_FALSE(words[table][n].empty()) << n;
 }
 
 }  // namespace

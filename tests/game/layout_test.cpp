@@ -1085,3 +1085,57 @@ TEST(OutingLayout, TheCitysAndTheWalksWindowsKeepToTheGrid) {
 
 }  // namespace
 }  // namespace ll::test
+
+namespace ll::test {
+namespace {
+
+// The city's food truck over the street, in both languages: the dishes, a
+// confirmation, the dish eaten with the souvenir's notice, the vegetable
+// crate with a row sold out and one just sold, not enough over it, and the
+// fridge's notice on the street.
+TEST(OutingLayout, TheFoodTruckKeepsToTheGrid) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language ? "in Russian" : "in English");
+    HeadlessGame g(sceneOptions("SubLoadOut"));
+    g.clock().set(*moment::parse("04/10/2026 11:00:00"));
+    g.editStore([&](SettingsStore& s) {
+      for (const char* k : {"helpf", "place", "cityfirst", "cityending", "cucumber"}) s.setInt(k, 1);
+      s.setInt("outtrip", 2);
+      s.setInt("langfordata", language);
+      s.setInt("iceboxlv", 3);
+      s.setInt("cfcount", 19);
+    });
+    g.start();
+    g.advance(1.5);
+    ASSERT_EQ(g.sceneName(), "city");
+    for (auto [suffix, amount] : {std::pair{"dm", 20}, {"c", 1300}, {"h", 150}}) g.store().setInt(code(g) + suffix, amount);
+    const auto check = [&](const std::string& state) {
+      for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << state << ": " << f;
+    };
+    g.tap("City/FrontThings/Street/FoodTruck");
+    ASSERT_TRUE(g.visible("CityFood/Window"));
+    check("the dishes");
+    g.tapOperation("CityFood.choose(1)");
+    check("a confirmation");
+    g.tap("CityFood/Confirm/Yes");
+    ASSERT_TRUE(g.visible("CityFoodPages/Dish"));
+    check("the dish eaten with the souvenir's notice");
+    g.tap("CityFoodPages/Dish/Tray");
+    g.tap("City/FrontThings/Street/VegetableCrate");
+    g.tapOperation("CityFood.choose(0)");
+    g.tap("CityFood/Confirm/Yes");
+    check("a vegetable just sold beside one sold out");
+    g.tapOperation("CityFood.choose(2)");
+    g.tap("CityFood/Confirm/Yes");
+    ASSERT_TRUE(g.visible("OutingToasts/NotEnough"));
+    check("not enough over the crate");
+    g.back();
+    g.store().setInt("iceboxlv", 2);
+    g.tap("City/FrontThings/Street/VegetableCrate");
+    ASSERT_TRUE(g.visible("CityFood/IceboxToast"));
+    check("the fridge's notice over the street");
+  }
+}
+
+}  // namespace
+}  // namespace ll::test
