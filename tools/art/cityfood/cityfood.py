@@ -23,8 +23,8 @@ FW, FH = 140, 112
 # the yellow-awning shop, the crate on the kerb at its back end, both clear
 # of his face and of the treasure beside them.
 FOOD = {
-    "Truck": (240, -130, 230, 190),
-    "Crate": (145, -265, 96, 76),
+    "Truck": (240, -142, 230, 190),
+    "Crate": (145, -278, 96, 76),
 }
 
 
@@ -54,6 +54,18 @@ def hot_dog(s, cx, cy, k=1.0):
                                              f(14 * k), f(14 * k)), stroke=c("lamp"), sw=3 * k)
 
 
+def burger(s, cx, cy, k=1.0):
+    """A burger drawn round (cx, cy), 88 k wide: the truck's sign and its dish 2."""
+    def at(x, y):
+        return f(cx + (x - 70) * k), f(cy + (y - 62) * k)
+    s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (*at(26, 60), *at(26, 24), *at(70, 24), *at(114, 24), *at(114, 60)),
+           fill=c("sweater"), sw=W_MAIN * min(1, k * 2))
+    s.rect(cx - 46 * k, cy + 2 * k, 92 * k, 8 * k, rx=4 * k, fill=c("leaf"), sw=W_DETAIL * min(1, k * 2))
+    s.rect(cx - 46 * k, cy + 8 * k, 92 * k, 12 * k, rx=6 * k, fill=c("wood-dark"), sw=W_DETAIL * min(1, k * 2))
+    s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (*at(26, 82), *at(26, 100), *at(70, 100), *at(114, 100), *at(114, 82)),
+           fill=c("sweater-shade"), sw=W_MAIN * min(1, k * 2))
+
+
 # ------------------------------------------------------------------ the street
 
 def wheel(s, x, y):
@@ -75,8 +87,8 @@ def truck():
     s.line(8, 146, 224, 146, stroke=INK, sw=W_DETAIL)
     s.rect(8, 44, 170, 118, rx=14, fill=None, sw=W_MAIN)
     # the sign on the roof
-    s.rect(44, 10, 100, 34, rx=10, fill=c("lamp"), sw=W_MAIN)
-    hot_dog(s, 94, 28, 0.6)
+    s.rect(44, 8, 100, 36, rx=10, fill=c("lamp"), sw=W_MAIN)
+    burger(s, 94, 26, 0.32)
     # the hatch: the seller under its awning, the counter
     s.rect(24, 62, 128, 58, rx=6, fill=c("night"), sw=W_DETAIL)
     s.circle(88, 94, 15, fill=c("skin"), sw=W_DETAIL)
@@ -137,14 +149,10 @@ def dish(s, i):
             s.circle(x, y, 9, fill=c("paper"), sw=2.5)
         for x, y in ((58, 40), (80, 40), (70, 30)):
             s.path("M%d %d q-8 -10 0 -14 q8 4 0 14 z" % (x, y + 8), fill=c("scarf"), sw=2.5)
-    elif i == 2:  # a burger
-        s.path("M26 60 Q26 24 70 24 Q114 24 114 60 Z", fill=c("sweater"), sw=W_MAIN)
+    elif i == 2:  # a burger, sesame on top
+        burger(s, 70, 62)
         for x, y in ((52, 38), (70, 32), (88, 40), (62, 48), (80, 50)):
             s.ellipse(x, y, 3, 1.8, fill=c("paper"), stroke=None)
-        s.path("M22 62 Q40 74 56 64 Q72 74 88 64 Q104 74 118 62 V70 H22 Z", fill=c("leaf"), sw=W_DETAIL)
-        s.rect(24, 68, 92, 12, rx=6, fill=c("wood-dark"), sw=W_DETAIL)
-        s.path("M30 80 H110 L104 92 H36 Z", fill=c("lamp"), sw=W_DETAIL)
-        s.path("M26 88 Q26 100 70 100 Q114 100 114 88 Z", fill=c("sweater-shade"), sw=W_MAIN)
     else:  # a slice of pizza
         s.path("M22 28 Q70 10 118 28 L70 104 Z", fill=c("lamp"), sw=W_MAIN)
         s.path("M22 28 Q70 10 118 28 L114 36 Q70 20 26 36 Z", fill=c("wood-light"), sw=W_DETAIL)
