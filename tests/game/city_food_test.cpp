@@ -84,6 +84,7 @@ TEST_F(CityFoodTruck, EachDishCostsItsDiamondsAndGivesItsLovePoints) {
     EXPECT_EQ(get("cfcount"), 1);
     EXPECT_FALSE(g.visible(kShop + "Window"));
     ASSERT_TRUE(g.visible(kDish));
+    EXPECT_EQ(g.audio().lastClip("AudioSound"), "Sound/SE/foodSound");
     EXPECT_EQ(g.picture(kDish + "/Picture"), "UI/CityFood/dishes(140x112)#" + std::to_string(c.row));
     g.tap(kDish + "/Tray");
     EXPECT_FALSE(g.visible(kDish));
@@ -147,6 +148,7 @@ TEST_F(CityFoodTruck, TheCrateOpensOnlyWithAFridge) {
     g.tap(kStreet + "VegetableCrate");
     EXPECT_FALSE(g.visible(kShop + "Window"));
     ASSERT_TRUE(g.visible(kShop + "IceboxToast"));
+    EXPECT_EQ(g.audio().lastClip("AudioSound"), "Sound/SE/cancleSound");
     EXPECT_EQ(g.text(kShop + "IceboxToast/Text"),
               language ? "Мне нужен холодильник, чтобы это купить." : "I need a fridge to buy this.");
     g.store().setInt("iceboxlv", 3);

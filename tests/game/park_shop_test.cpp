@@ -264,6 +264,7 @@ TEST_F(ParkShopTest, TheTwentiethDishPlacesItsSouvenir) {
   EXPECT_FALSE(g().visible(kShop + "Window"));
   g().tap("ParkShopPages/Dish/Plate");
   g().tap(kBack + "NightStall");
+  EXPECT_TRUE(buyable(2)) << "a dish eaten can be had again";
   buy(0);
   EXPECT_EQ(clovers(), 0);
   EXPECT_EQ(g().store().getInt("lovepoint"), 24);
