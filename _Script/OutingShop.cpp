@@ -69,6 +69,10 @@ void OutingShop::bindShop(Fields& f, const char* talk, std::vector<std::pair<std
     for (const auto& p : tables().panels)
       if (!p.sheet.empty() && !resources().sprite(sheetPath(p.sheet)))
         f.error("sheets", "no picture '" + sheetPath(p.sheet) + "'");
+  const bool fridge = std::any_of(tables().goods.begin(), tables().goods.end(),
+                                  [](const ShopGood& g) { return !g.toast.empty(); });
+  if (fridge && std::none_of(notices_.begin(), notices_.end(), [](const auto& n) { return n.first == kFridge; }))
+    f.error("iceboxToast", "a good needs the fridge, and the shop has no notice to say so");
   for (const auto& p : tables().panels)
     if (!p.refusal.empty() &&
         std::none_of(notices_.begin(), notices_.end(), [&](const auto& n) { return n.first == p.refusal; }))
