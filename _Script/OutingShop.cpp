@@ -63,6 +63,9 @@ void OutingShop::bindShop(Fields& f, const char* talk, std::vector<std::pair<std
     if (t && !t->text()) f.error(t->name(), "needs a text");
   for (GameObject* o : {confirmPicture_, illustPicture_})
     if (o && !o->image()) f.error(o->name(), "needs an image");
+  // The back key closes them.
+  for (GameObject* o : {window_, confirm_, illust_})
+    if (o && !o->panel()) f.error(o->name(), "must be a panel");
   if (list_ && !list_->parent()) f.error("list", "needs the scroll box it moves in");
   if (sheets_.find("{0}") == std::string::npos) f.error("sheets", "names a panel's picture sheet with {0}");
   else
