@@ -911,6 +911,9 @@ TEST(OutingLayout, TheParkShopKeepsToTheGrid) {
         g.tap("ParkShop/Confirm/Yes");
         ASSERT_TRUE(g.visible("ParkShopPages/Dish"));
         check("the dish eaten with the souvenir's notice");
+        g.tap("ParkShopPages/Dish/Plate");
+        g.tap("Park/BackThings/Market/NightStall");
+        check("the market again under the souvenir's notice");
       }
     }
   }
