@@ -4,6 +4,7 @@
 #include "_Script/MainBtnEvt.h"
 #include "_Script/Outing.h"
 #include "_Script/SaveData.h"
+#include "_Script/SceneCalls.h"
 #include "_Script/SoundEvt.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Game.h"
@@ -29,6 +30,7 @@ void CityFunction::bind(Fields& f) {
   shopHelpPicturesRu_ = f.strings("shopHelpPicturesRu");
   treasures_ = f.objects("treasures");
   largePictures_ = f.objects("largePictures");
+  shopPictures_ = f.getString("shopPictures", "");
   bus_.bind(f);
 
   if (helpPages_.size() != 4) f.error("helpPages", "needs the help's two pages in English, then in Russian");
@@ -186,6 +188,7 @@ void CityFunction::MemoryDestroy() {
   std::vector<GameObject*> pictures = largePictures_;
   pictures.push_back(noteSign_);
   outing::releasePictures(cover_, pictures);
+  if (!shopPictures_.empty()) scenecall::callIfPresent(*this, shopPictures_);
 }
 
 LL_CONTROLLER(CityFunction, LL_OP(CityFunction, OpenActHelpF), LL_OP(CityFunction, closeHelp), LL_OP(CityFunction, OpenActHelpI),

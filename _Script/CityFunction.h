@@ -64,6 +64,7 @@ class CityFunction : public CommonDate {
   std::vector<GameObject*> shopHelpPages_;
   std::vector<std::string> shopHelpPicturesRu_;  // reform, interior, the bus, food
   std::vector<GameObject*> treasures_, largePictures_;
+  std::string shopPictures_;  // the shops' own pictures let go with the large ones: "Type.op"
 };
 
 }  // namespace ll

@@ -24,7 +24,8 @@ GENERATORS = ["character.py", "title.py", "loading.py", "rooms/build.py", "clock
               "endings/build.py", "endings/story_text.py", "stickers/build.py", "lower/build.py",
               "outings/build.py", "shop/build.py", "activities/build.py",
               "park/build.py", "shop/panels.py", "cook/build.py", "flower/build.py", "ads/build.py", "city/build.py", "walks/build.py",
-              "notes/build.py", "paint/build.py", "noteshop/build.py", "cityfood/build.py"]
+              "notes/build.py", "paint/build.py", "noteshop/build.py", "cityfood/build.py",
+              "cityshop/build.py"]
 
 
 def build(out=None, quiet=False):
