@@ -369,7 +369,7 @@ void CityShop::drawInterior() {
     for (const auto& other : r.levels)
       if (other.item == item.item && (!look || (soldOut && other.level > look->level))) look = &other;
     if (look) setPicture(row.picture, Sprite{sheet.picture, look->frame});
-    setText(row.name, lv ? entryText(line(lv->name)) : soldOut && look ? entryText(line(look->name)) : "");
+    setText(row.name, lv ? entryText(line(lv->name)) : "");
     setText(row.note, lv && !lv->needsMet(store()) ? line(lv->note) : "");
     for (auto [text, amount] : {std::pair{row.cold, lv ? lv->cold : 0}, {row.hot, lv ? lv->hot : 0}}) {
       setText(text, std::to_string(amount));
@@ -379,7 +379,8 @@ void CityShop::drawInterior() {
     show(row.soldOut, soldOut);
     show(row.cover, covered);
     setText(row.coverText, covered ? line(item.cover) : "");
-    for (GameObject* o : {row.name, row.note}) show(o, !covered);
+    // A cover says it all: the row's own words go while it stands.
+    for (GameObject* o : {row.name, row.note}) show(o, !covered && !soldOut);
   }
 }
 
