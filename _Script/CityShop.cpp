@@ -233,11 +233,16 @@ void CityShop::drawReform() {
     if (!r.root) continue;
     setPicture(r.picture, picture(c.picture, c.frame));
     setText(r.name, entryText(line(c.name)));
+    const bool covered = !c.needsMet(store());
     const bool cold = c.rain == currency::kColdRain;
-    setText(cold ? r.cold : r.hot, std::to_string(c.price));
+    GameObject* rain = cold ? r.cold : r.hot;
+    GameObject* otherRain = cold ? r.hot : r.cold;
+    setText(rain, std::to_string(c.price));
     setText(r.diamonds, std::to_string(c.diamonds));
-    show(r.cold ? r.cold->parent() : nullptr, cold);
-    show(r.hot ? r.hot->parent() : nullptr, !cold);
+    show(otherRain ? otherRain->parent() : nullptr, false);
+    // A cover says it all: the row's own words and chips go while it stands.
+    for (GameObject* o : {rain, r.diamonds}) show(o ? o->parent() : nullptr, !covered);
+    show(r.name, !covered);
     for (int k = 0; k < int(r.chips.size()); ++k) {
       GameObject* chip = r.chips[size_t(k)];
       if (!chip) continue;
@@ -247,8 +252,8 @@ void CityShop::drawReform() {
       if (chip->image()) chip->image()->color = owned ? kOwnedChip : Color{1, 1, 1, 1};
       if (chip->button()) chip->button()->interactable = !owned;
       show(chip->find("Owned"), owned);
+      show(chip, !covered);
     }
-    const bool covered = !c.needsMet(store());
     show(r.cover, covered);
     setText(r.coverText, covered ? line(c.cover) : "");
   }

@@ -12,6 +12,7 @@
 #include "_Script/AdRules.h"
 #include "_Script/CityFood.h"
 #include "_Script/CSVReader.h"
+#include "_Script/CityShopRules.h"
 #include "_Script/GameRules.h"
 #include "_Script/Keys.h"
 #include "_Script/KitchenRules.h"
@@ -726,6 +727,110 @@ TEST(CityFoodRules, EveryGoodHasItsWordsAndItsPicture) {
   }
   for (const char* n : {"sold_out", "just_sold", "confirm_buy"})
     for (const char* table : {"Talk/cityfood", "Talk/cityfood_ru"}) EXPECT_FALSE(words[table][n].empty()) << n;
+}
+
+}  // namespace
+}  // namespace ll
+
+namespace ll {
+namespace {
+
+// ---------------------------------------------------------------- the city shops
+
+const CityShopRules& cityShop() {
+  static const CityShopRules r(res());
+  return r;
+}
+
+// The words of Talk/cityshop in both languages, every Russian one in Cyrillic letters only.
+void expectCityShopWords(const std::vector<std::string>& names) {
+  std::map<std::string, std::map<std::string, std::string>> words;
+  for (const char* table : {"Talk/cityshop", "Talk/cityshop_ru"}) {
+    const CsvTable t = CSVReader::Read(res(), table);
+    for (int r = 0; r < t.size(); ++r) words[table][t.text(r, "name")] = t.text(r, "text");
+  }
+  for (const auto& n : names) {
+    EXPECT_FALSE(words["Talk/cityshop"][n].empty()) << n;
+    const std::string& ru = words["Talk/cityshop_ru"][n];
+    EXPECT_FALSE(ru.empty()) << n << " in Russian";
+    EXPECT_TRUE(std::none_of(ru.begin(), ru.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        << n << ": '" << ru << "' has a Latin letter";
+  }
+}
+
+// The two floors sell every can of the home once, each from the level at
+// which the home unlocks the can (the mats' and the shelf's once the park
+// has sold their first colours), with its words and its picture; only a can
+// whose own key is its plain number has that key written.
+TEST(CityShopRules, TheFloorsSellEveryCanOnceFromItsUnlockingLevel) {
+  for (const auto& p : cityShop().problems) ADD_FAILURE() << p;
+  Resources pictures(Resources::defaultRoots());
+  std::set<int> sold;
+  std::vector<std::string> names;
+  for (const char* floor : CityShopRules::kFloors) {
+    const auto rows = cityShop().floor(floor);
+    EXPECT_EQ(rows.size(), 6u) << floor;
+    for (const ReformRow* r : rows) {
+      SCOPED_TRACE(r->name);
+      sold.insert(r->can);
+      const PaintCan* can = shop().can(r->can);
+      ASSERT_NE(can, nullptr);
+      EXPECT_EQ(r->canKey, can->canKey == "shoppalette" + std::to_string(r->can));
+      ASSERT_EQ(r->need.size(), 1u);
+      const Condition& need = r->need[0];
+      if (can->levelKey.empty()) {
+        EXPECT_EQ(need.key, can->canKey) << "a can the park unlocks";
+        EXPECT_EQ(need.value, 1);
+      } else {
+        EXPECT_EQ(need.key, can->levelKey);
+        EXPECT_FALSE(need.exact);
+        EXPECT_EQ(need.value, can->above + 1);
+      }
+      const Sprite picture = pictures.sprite(r->picture);
+      ASSERT_TRUE(picture) << r->picture;
+      EXPECT_LT(r->frame, picture.picture->frameCount);
+      names.push_back(r->name);
+      names.push_back(r->cover);
+    }
+  }
+  EXPECT_EQ(sold.size(), shop().cans.size());
+  expectCityShopWords(names);
+}
+
+// Each piece of furniture is sold a level at a time from its first row to
+// its last, each level with its name and its own picture; and what the
+// park's goods need of that furniture is within what the city sells (the
+// marimo's desk 5, which the home shop alone never reaches).
+TEST(CityShopRules, EveryFurnitureLevelHasItsPictureAndTheParksNeedsAreWithinReach) {
+  Resources pictures(Resources::defaultRoots());
+  const Sprite sheet = pictures.sprite("UI/CityShop/interior(140x112)");
+  ASSERT_TRUE(sheet);
+  std::set<int> frames;
+  std::vector<std::string> names;
+  for (const auto& lv : cityShop().levels) {
+    EXPECT_LT(lv.frame, sheet.picture->frameCount) << lv.name;
+    EXPECT_TRUE(frames.insert(lv.frame).second) << lv.name << " shares its picture";
+    names.push_back(lv.name);
+    if (!lv.note.empty()) names.push_back(lv.note);
+  }
+  for (const auto& f : cityShop().furniture) {
+    SCOPED_TRACE(f.item);
+    if (!f.cover.empty()) names.push_back(f.cover);
+    int last = -1;
+    for (const auto& lv : cityShop().levels)
+      if (lv.item == f.item) last = std::max(last, lv.level);
+    EXPECT_TRUE(cityShop().soldOut(f.item, last + 1));
+    EXPECT_FALSE(cityShop().soldOut(f.item, last));
+    for (const auto& g : parkShop().goods)
+      for (const auto& need : g.need)
+        if (need.key == f.key) {
+          EXPECT_LE(need.value, last + 1) << g.name << " needs more than the city sells";
+        }
+  }
+  ASSERT_NE(cityShop().item("desk"), nullptr);
+  EXPECT_TRUE(cityShop().level("desk", 5)) << "the desk goes to 6 in the city";
+  names.push_back("sold_out");
+  expectCityShopWords(names);
 }
 
 }  // namespace

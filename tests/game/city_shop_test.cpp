@@ -186,7 +186,8 @@ TEST_F(CityShopTest, ACoveredColourIsRefusedAtTheRowAndAtTheYes) {
   const std::string desk = colourRow(8), drawer = colourRow(5);
   ASSERT_TRUE(g.visible(desk + "/Cover"));
   EXPECT_EQ(g.text(desk + "/Cover/Text"), "Need Desk LV.6");
-  EXPECT_EQ(g.touch(desk + "/Chip0"), desk + "/Cover");
+  EXPECT_FALSE(g.visible(desk + "/Chip0"));
+  EXPECT_EQ(g.touch(desk + "/Picture"), desk + "/Cover");
   EXPECT_FALSE(g.visible("CityShop/PaintConfirm"));
   g.tap(drawer + "/Chip2");
   ASSERT_TRUE(g.visible("CityShop/PaintConfirm"));

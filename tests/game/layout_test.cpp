@@ -4,6 +4,7 @@
 // covers the character's face, and every one lies on the canvas.
 #include <sstream>
 
+#include "_Script/SaveData.h"
 #include "game_fixture.h"
 #include "park_fixture.h"
 #include "platform/scene/Game.h"
@@ -1137,6 +1138,61 @@ TEST(OutingLayout, TheFoodTruckKeepsToTheGrid) {
     g.tap("City/FrontThings/Street/VegetableCrate");
     ASSERT_TRUE(g.visible("CityFood/IceboxToast"));
     check("the fridge's notice over the street");
+  }
+}
+
+}  // namespace
+}  // namespace ll::test
+
+namespace ll::test {
+namespace {
+
+// The city's shops over the street, in both languages: both floors of the
+// reform building with a colour owned and rows covered, a confirmation and
+// not enough over it; the interior shop with a row sold out, one covered and
+// the gas range's fridge, and its confirmation.
+TEST(OutingLayout, TheCityShopsKeepToTheGrid) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language ? "in Russian" : "in English");
+    HeadlessGame g(sceneOptions("SubLoadOut"));
+    g.clock().set(*moment::parse("04/10/2026 11:00:00"));
+    g.editStore([&](SettingsStore& s) {
+      ensureSaveInitialised(s, g.random());
+      for (const char* k : {"helpf", "showmehave", "place", "cityfirst", "cityending"}) s.setInt(k, 1);
+      s.setInt("langfordata", language);
+      s.setInt("outtrip", 2);
+      s.setInt("drawerlv", 4);
+      s.setInt("shoppalette51", 1);
+      s.setInt("bedmaxlv", 2);
+      s.setInt("desklv", 6);
+      s.setInt("gasrangelv", 3);
+      s.setInt("iceboxlv", 3);
+      currency::set(s, currency::kColdRain, 100);
+      currency::set(s, currency::kDiamond, 30);
+    });
+    g.start();
+    g.advance(1.5);
+    ASSERT_EQ(g.sceneName(), "city");
+    const auto check = [&](const std::string& state) {
+      for (const auto& f : layoutFaults(g.game())) ADD_FAILURE() << state << ": " << f;
+    };
+    g.tap("City/FrontThings/Street/ReformShop");
+    check("the paint floor");
+    const std::string drawer = g.require("CityShop/Reform/Card/List/Rows").children().front()->path();
+    g.tap(drawer + "/Chip0");
+    check("a colour's confirmation");
+    g.tap("CityShop/PaintConfirm/Yes");
+    ASSERT_TRUE(g.visible("OutingToasts/NotEnough"));
+    check("not enough over it");
+    g.tap("CityShop/PaintConfirm/No");
+    g.tap("CityShop/Reform/Card/Floors/Fabric");
+    check("the fabric floor");
+    g.tap("CityShop/Reform/Card/Close");
+    g.tap("City/FrontThings/Street/InteriorShop");
+    check("the interior shop");
+    g.tap("CityShop/Interior/Card/List/Rows/Item4/Buy");
+    ASSERT_TRUE(g.visible("CityShop/InteriorConfirm/Note"));
+    check("the gas range's confirmation");
   }
 }
 
