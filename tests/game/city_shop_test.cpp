@@ -15,14 +15,11 @@ const std::string kInteriorConfirm = "CityShop/InteriorConfirm/";
 
 class CityShopTest : public OutingPlaceTest {
  protected:
-  // A returning visitor by day, the help read, with what `edit` adds.
+  // A returning visitor, the help read and the ending seen, with what `edit` adds.
   void visit(const std::function<void(SettingsStore&)>& edit = {}) {
     atHour(11);
     arrive(2, "city", [&](SettingsStore& s) {
-      s.setInt("cityfirst", 1);
-      s.setInt("cityending", 1);
-      s.setInt("positionpaperfirst", 999);
-      s.setInt("outorhome", 2);
+      for (const char* k : {"cityfirst", "cityending"}) s.setInt(k, 1);
       if (edit) edit(s);
     });
   }
