@@ -284,8 +284,18 @@ const ReformRow* CityShop::chosenColour(const std::string& floor) const {
 void CityShop::BuyPaint() { toggleColourConfirm(CityShopRules::kFloors[0]); }
 void CityShop::BuyFabric() { toggleColourConfirm(CityShopRules::kFloors[1]); }
 
+const CityShop::Confirm& CityShop::confirmOf(const std::string& floor) const {
+  return floor == CityShopRules::kFloors[0] ? paintConfirm_ : fabricConfirm_;
+}
+
+// A colour costs its floor's rain and diamonds.
+CityShop::Price CityShop::colourPrice(const ReformRow& row) {
+  const bool cold = row.rain == currency::kColdRain;
+  return Price{cold ? row.price : 0, cold ? 0 : row.price, row.diamonds};
+}
+
 void CityShop::toggleColourConfirm(const std::string& floor) {
-  const Confirm& c = floor == CityShopRules::kFloors[0] ? paintConfirm_ : fabricConfirm_;
+  const Confirm& c = confirmOf(floor);
   if (shown(c.root)) {
     show(c.root, false);
     return;
@@ -296,8 +306,7 @@ void CityShop::toggleColourConfirm(const std::string& floor) {
   setPicture(c.chip, Sprite{resources().sprite(chipSheet_).picture, row->can * 6 + chip_i + 1});
   show(c.chip, true);
   setText(c.name, entryText(line(row->name)));
-  const bool cold = row->rain == currency::kColdRain;
-  showPrices(c, Price{cold ? row->price : 0, cold ? 0 : row->price, row->diamonds});
+  showPrices(c, colourPrice(*row));
   show(c.root, true);
 }
 
@@ -305,7 +314,7 @@ void CityShop::PaintY() { buyColour(CityShopRules::kFloors[0]); }
 void CityShop::FabricY() { buyColour(CityShopRules::kFloors[1]); }
 
 void CityShop::buyColour(const std::string& floor) {
-  const Confirm& c = floor == CityShopRules::kFloors[0] ? paintConfirm_ : fabricConfirm_;
+  const Confirm& c = confirmOf(floor);
   // The cover's condition and the owned colour are the purchase's own checks too.
   const ReformRow* row = chosenColour(floor);
   const PaintCan* can = row ? shopRules(*this).can(row->can) : nullptr;
@@ -315,8 +324,7 @@ void CityShop::buyColour(const std::string& floor) {
     return;
   }
   readPurse();
-  const bool cold = row->rain == currency::kColdRain;
-  const Price price{cold ? row->price : 0, cold ? 0 : row->price, row->diamonds};
+  const Price price = colourPrice(*row);
   if (!afford(price)) {
     refuse();
     return;

@@ -78,6 +78,8 @@ class CityShop : public CommonDate {
   void buildReformRows();
   void drawReform();
   bool ownsColour(int can, int colour) const;
+  const Confirm& confirmOf(const std::string& floor) const;
+  static Price colourPrice(const ReformRow& row);
   void toggleColourConfirm(const std::string& floor);
   void buyColour(const std::string& floor);
   const ReformRow* chosenColour(const std::string& floor) const;
