@@ -144,7 +144,8 @@ TEST_F(CityShopTest, TheRugAndTheCabinetWriteNoPlainCanKey) {
 // changes nothing; the confirmation stays for a second try, which reads the
 // purse anew.
 TEST_F(CityShopTest, AColourShortOfRainOrDiamondsChangesNothing) {
-  for (auto [cold, diamonds] : {std::pair{399, 4}, {400, 3}}) {
+  for (const auto& purse : {std::pair{399, 4}, {400, 3}}) {
+    const int cold = purse.first, diamonds = purse.second;
     SCOPED_TRACE(std::to_string(cold) + " cold rain, " + std::to_string(diamonds) + " diamonds");
     visit([&](SettingsStore& s) {
       s.setInt("drawerlv", 4);
