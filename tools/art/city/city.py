@@ -243,18 +243,24 @@ HELP = [
 ]
 
 SHOP_HELP = [
-    ("cityhelp_interior", None, ("The interior shop", "Магазин интерьера"),
-     ("Pieces for the rooms, with more looks than the home shop has. Buy with rain water or diamonds.",
-      "Вещи для комнат, и видов больше, чем в домашнем магазине. Платите дождевой водой или алмазами.")),
+    ("cityhelp_interior", None, ("The interior shop", "Магазин мебели"),
+     ("Better furniture for home, a level at a time: the bed, the fridge, the desk, the lamp and the gas range. "
+      "Paid in cold and hot rain water.",
+      "Мебель получше для дома, по уровню за раз: кровать, холодильник, стол, лампа и газовая плита. "
+      "Платите холодной и горячей дождевой водой.")),
     ("cityhelp_reform", None, ("The paint and fabric floors", "Этажи красок и тканей"),
-     ("Paint cans and fabrics: new colours for the furniture at home.",
-      "Банки краски и ткани: новые цвета для мебели дома.")),
+     ("New colours for the furniture at home: paint downstairs for cold rain water, fabric upstairs for hot, "
+      "and diamonds on both floors.",
+      "Новые цвета для мебели дома: краски внизу за холодную дождевую воду, ткани наверху за горячую, "
+      "и алмазы на обоих этажах.")),
     ("cityhelp_bus", None, ("The bus", "Автобус"),
      ("Once every ten minutes a bus takes him to the seaside, for 240 hot rain water. It does not run at night.",
       "Раз в десять минут автобус отвозит его к морю за 240 горячей дождевой воды. Ночью он не ходит.")),
     ("cityhelp_food", None, ("The food truck", "Фургон с едой"),
-     ("Something tasty to take home: ingredients for cooking.",
-      "Что-нибудь вкусное с собой: продукты для готовки.")),
+     ("A dish eaten on the spot, for diamonds, brings love points. The crate beside the truck sells vegetables "
+      "for cooking once there is a fridge at home.",
+      "Блюдо, съеденное на месте, за алмазы приносит очки любви. В ящике у фургона продаются овощи для "
+      "готовки, когда дома есть холодильник.")),
 ]
 
 
