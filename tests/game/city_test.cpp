@@ -126,6 +126,13 @@ TEST_F(City, AFlyerPaysRainFromWhereItLayAndTheHundredthLeavesASouvenir) {
   EXPECT_FLOAT_EQ(g.store().getFloat("watposx", 0), world.x) << "the effect starts on screen, in world units";
   EXPECT_FLOAT_EQ(g.store().getFloat("watposy", 0), world.y);
   EXPECT_GT(world.y, -16.f);
+  // ... where the rain it paid is seen rising.
+  g.frames(5);
+  const GameObject* rain = g.object("Effects/RainFade");
+  ASSERT_NE(rain, nullptr) << "the city shows what a flyer pays";
+  EXPECT_NEAR(rain->worldPosition().x, world.x, 0.01);
+  EXPECT_NEAR(rain->worldPosition().y, world.y, 0.2);
+  EXPECT_GT(rain->image()->color.a, 0.f);
   EXPECT_EQ(get("cpcount"), 99);
   EXPECT_EQ(get("cpfin"), 0);
   for (int second = 0; second < 600 && !g.visible(kPaper); ++second) g.advance(1);
