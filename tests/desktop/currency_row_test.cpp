@@ -36,10 +36,7 @@ class CurrencyRow : public ::testing::TestWithParam<int> {};
 TEST_P(CurrencyRow, BalancesAtTheirLimitsStayInsideTheirFields) {
   lltest::Fonts fonts;
   ASSERT_TRUE(fonts.set.ok()) << fonts.set.error();
-  HeadlessOptions o;
-  o.firstScene = "Main";
-  o.textLayout = &fonts.layout;
-  HeadlessGame g(o);
+  HeadlessGame g(lltest::upperRoomWith(fonts));
   g.editStore([&](SettingsStore& s) {
     s.setInt("logofirst", 99);
     s.setInt("helpf", 1);

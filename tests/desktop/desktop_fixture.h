@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ads/ScriptedAds.h"
+#include "platform/headless/HeadlessGame.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Device.h"
 #include "platform/random/Random.h"
@@ -31,6 +32,14 @@ struct Fonts {
   ll::FontSet set{ll::findFonts({})};
   ll::TtfTextLayout layout{set};
 };
+
+// The real game, opening in the upper room, laid out with these fonts.
+inline ll::HeadlessOptions upperRoomWith(const Fonts& fonts) {
+  ll::HeadlessOptions o;
+  o.firstScene = "Main";
+  o.textLayout = &fonts.layout;
+  return o;
+}
 
 class SceneGame {
  public:

@@ -24,10 +24,7 @@ class NotePage : public ::testing::TestWithParam<PageCase> {};
 TEST_P(NotePage, HoldsTenLinesOfItsFontAndTheSavedPageShowsThem) {
   lltest::Fonts fonts;
   ASSERT_TRUE(fonts.set.ok()) << fonts.set.error();
-  HeadlessOptions o;
-  o.firstScene = "Main";
-  o.textLayout = &fonts.layout;
-  HeadlessGame g(o);
+  HeadlessGame g(lltest::upperRoomWith(fonts));
   g.editStore([&](SettingsStore& s) {
     s.setInt("logofirst", 99);
     s.setInt("langfordata", GetParam().language);
