@@ -178,8 +178,8 @@ TEST_F(InfoCard, RussianLabels) {
   openCard();
   const auto shown = goals();
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].first, "Достичь Lv.8");
-  EXPECT_EQ(shown[2].first, "Очистить коробку B");
+  EXPECT_EQ(shown[0].first, "Достичь ур. 8");
+  EXPECT_EQ(shown[2].first, "Очистить коробку Б");
   const Text& box = *g.object(at("Front/Goals/Rows/Goal8/BoxLabel"))->text();
   const Text& lv = *g.object(at("Front/Goals/Rows/Goal0/Label"))->text();
   EXPECT_EQ(box.font, Font::Second);
