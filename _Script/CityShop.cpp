@@ -4,6 +4,8 @@
 
 #include "_Script/CityShopRules.h"
 #include "_Script/Keys.h"
+#include "_Script/ObjectBits.h"
+#include "_Script/OutingShop.h"
 #include "_Script/Outing.h"
 #include "_Script/SaveData.h"
 #include "_Script/ShopRules.h"
@@ -16,24 +18,11 @@ namespace ll {
 
 namespace {
 
-void show(GameObject* o, bool on) {
-  if (o) o->setActive(on);
-}
+using bits::setPicture;
+using bits::setText;
+using bits::show;
 
 bool shown(const GameObject* o) { return o && o->activeSelf(); }
-
-void setText(GameObject* o, const std::string& s) {
-  if (o && o->text()) o->text()->setText(s);
-}
-
-void setPicture(GameObject* o, const Sprite& s) {
-  if (o && o->image()) o->image()->sprite = s;
-}
-
-std::string entryText(std::string s) {
-  std::replace(s.begin(), s.end(), '|', '\n');
-  return s;
-}
 
 // An owned chip stays in its place, faded under its mark.
 constexpr Color kOwnedChip{1, 1, 1, 0.45f};
@@ -158,20 +147,8 @@ void CityShop::pay(const Price& p) {
   if (p.diamonds) currency::set(store(), currency::kDiamond, diamond_i);
 }
 
-// Only the currencies a price asks for show, side by side in the middle.
 void CityShop::showPrices(const Confirm& c, const Price& p) const {
-  std::vector<GameObject*> lines;
-  for (auto [text, amount] : {std::pair{c.cold, p.cold}, {c.hot, p.hot}, {c.diamonds, p.diamonds}}) {
-    GameObject* l = text ? text->parent() : nullptr;
-    if (!l) continue;
-    setText(text, std::to_string(amount));
-    show(l, amount > 0);
-    if (amount > 0) lines.push_back(l);
-  }
-  constexpr float kApart = 200;
-  for (size_t i = 0; i < lines.size(); ++i)
-    lines[i]->setLocalPosition({kApart * float(i) - kApart * 0.5f * float(lines.size() - 1),
-                                lines[i]->localPosition().y});
+  showPriceLines({{c.cold, p.cold}, {c.hot, p.hot}, {c.diamonds, p.diamonds}}, true);
 }
 
 // ------------------------------------------------------- the reform building

@@ -21,12 +21,29 @@ using bits::show;
 
 constexpr const char* kFridge = "icebox";  // the notice of a good whose `toast` fails
 
+}  // namespace
+
 std::string entryText(std::string s) {
   std::replace(s.begin(), s.end(), '|', '\n');
   return s;
 }
 
-}  // namespace
+void showPriceLines(std::initializer_list<std::pair<GameObject*, int>> prices, bool across) {
+  std::vector<GameObject*> lines;
+  for (auto [text, amount] : prices) {
+    GameObject* l = text ? text->parent() : nullptr;
+    if (!l) continue;
+    setText(text, std::to_string(amount));
+    show(l, amount > 0);
+    if (amount > 0) lines.push_back(l);
+  }
+  const float apart = across ? 200.0f : 40.0f;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Vec2 at = lines[i]->localPosition();
+    const float step = apart * 0.5f * float(lines.size() - 1) - apart * float(i);
+    lines[i]->setLocalPosition(across ? Vec2{-step, at.y} : Vec2{at.x, step});
+  }
+}
 
 // ------------------------------------------------------------------ set-up
 
@@ -297,22 +314,8 @@ void OutingShop::pay(const Price& p) {
   if (p.hot) currency::set(store(), currency::kHotRain, hotRain_i);
 }
 
-// Only the currencies a price asks for show, side by side in the middle.
 void OutingShop::showPrices(GameObject* gem, GameObject* cold, GameObject* hot, const Price& p, bool across) const {
-  std::vector<GameObject*> lines;
-  for (auto [text, amount] : {std::pair{gem, p.gem}, {cold, p.cold}, {hot, p.hot}}) {
-    GameObject* l = text ? text->parent() : nullptr;
-    if (!l) continue;
-    setText(text, std::to_string(amount));
-    show(l, amount > 0);
-    if (amount > 0) lines.push_back(l);
-  }
-  const float apart = across ? 200.0f : 40.0f;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const Vec2 at = lines[i]->localPosition();
-    const float step = apart * 0.5f * float(lines.size() - 1) - apart * float(i);
-    lines[i]->setLocalPosition(across ? Vec2{-step, at.y} : Vec2{at.x, step});
-  }
+  showPriceLines({{gem, p.gem}, {cold, p.cold}, {hot, p.hot}}, across);
 }
 
 // -------------------------------------------------------------- notices

@@ -10,6 +10,7 @@
 // a cover or the fridge's notice is never its only check. It writes all it
 // changes for the engine's one save.
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -113,6 +114,13 @@ class OutingShop : public CommonDate {
   CsvTable lines_;
   int built_ = 0;  // rows built so far: a rebuilt row never meets the name of one going away
 };
+
+// A shop entry's words, "|" breaking the line.
+std::string entryText(std::string s);
+// The price lines of the amounts asked for (each line the parent of its
+// text), the others hidden: side by side in the middle (`across`), else
+// stacked around the middle.
+void showPriceLines(std::initializer_list<std::pair<GameObject*, int>> prices, bool across);
 
 // An operation of a shop that its base class declares (choose, buyY ...),
 // bound under the shop's own name.
